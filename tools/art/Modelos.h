@@ -1,0 +1,31 @@
+// The cast's models (skin, hair and its cut, clothes, headwear, eyes), one
+// per character, shared by every painter of a character so that a portrait,
+// an illustration, a mood picture and a whole figure match. Models are
+// numbered in the level files' key order: 0 Maida, 1 Aldunia, 2 Irina,
+// 3 Adeletia, 4 Alfatima, 5 Franz, 6 Stokinnen, 7 the assassin, 8 Teresia,
+// 9 the soldier, 10 Teresia saved.
+#pragma once
+#include "Pinceles.h"
+
+#include <cairo.h>
+
+namespace art {
+
+int NumModelos();
+// The shoulders' half width, in head radii.
+double AnchoModelo(int modelo);
+// The hooded assassin: eyes that glow out of the shadow.
+bool ModeloEncapuchado(int modelo);
+Color IrisModelo(int modelo);
+
+// A standing figure, feet at `pies`, head radius r, centred on cx; its head
+// centre is 6.2 r above the feet and its eyes 0.36 r each side of cx and
+// 0.08 r below the head centre. gesto: 0 normal, 1 happy, 2 sad. `vuelo`
+// is the hem's width in shoulders (1.5 the portraits' own).
+void FiguraModelo(cairo_t* cr, int modelo, double cx, double pies, double r, int gesto, double vuelo,
+                  bool bSinOjosNiBoca);
+// One eye of the model at (x, y) for head radius r, open by `abierto`
+// (1 open .. 0 closed).
+void OjoModelo(cairo_t* cr, int modelo, double x, double y, double r, double abierto);
+
+} // namespace art
