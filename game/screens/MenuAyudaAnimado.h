@@ -1,13 +1,66 @@
-// The animated help pages, over the screen that attaches them: not built yet, a stand-in on the shared one (see
-// MenuProvisional.h) until it is.
+// The animated help pages: a full-screen panel over the screen that attaches
+// it (see MenuAyuda.h for their shared opening), with up to ten pages, each a
+// caption and, for most, an animated sequence playing under it; previous and
+// next wrap round, back closes the panel. The menu manager only constructs
+// it; Crea builds its buttons, packages and the seven pages of play.
 #pragma once
-#include "game/screens/MenuProvisional.h"
+#include "engine/core/GestorFLIs.h"
+#include "engine/sequences/Secuencia.h"
+#include "game/screens/MenuAyuda.h"
 
-class CMenuAyudaAnimado : public CMenuProvisional {
+#include <array>
+
+class CMenuAyudaAnimado : public CMenuObj {
 public:
-    bool Crea();
+    static constexpr int kMaxPaginas = 10;
+    static constexpr int kLongitudFichero = 1024;
+    static constexpr int kPasosDestello = 30;
+    enum TipoPagina { PAGINA_TEXTO = 1, PAGINA_SECUENCIA = 2 };
+    struct Pagina {
+        int iTipo = PAGINA_TEXTO;
+        int32_t iCodigo = -1;
+        char szFichero[kLongitudFichero] = {};
+    };
+    // The seven pages the panel is built with: HL00..HL06 over Ayuda00..06.
+    static constexpr int kNumPaginasJuego = 7;
 
-protected:
-    CMenuObj* PreparaVolver() override;
-    bool SeCierraSolo() override { return true; }
+    CMenuAyudaAnimado() = default;
+    ~CMenuAyudaAnimado() override;
+
+    void Actualiza() override;
+    void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
+    void CargaRecursos() override;
+    void DescargaRecursos() override;
+    bool UsaTransicion() override { return true; }
+    bool EnTransicion() override { return m_Apertura.EnCurso(); }
+    void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
+    void IniciaTransicion(bool bEntrada) override;
+
+    bool Crea();
+    void Libera();
+    bool EstaCreado() const { return m_bCreado; }
+    // Shows page i: its caption, and its sequence from the start (or none).
+    // An index outside the pages does nothing.
+    void IniciaPagina(int iPagina);
+    // The pages to browse (at most ten); the first is not started.
+    void PonPaginas(const Pagina* pPaginas, int n);
+    // The caption's flash over the first second of a page.
+    static int AlfaDestello(int iPasos, int iAlfa);
+
+    bool m_bCreado = false;
+    CBotonTazmo* m_apBotones[3] = {};
+    CSPM* m_pSPMFondo = nullptr;
+    CSPM* m_pSPMPanel = nullptr;
+    CSPM* m_pSPMAdorno = nullptr;
+    CSecuencia m_Secuencia;
+    Sprite* m_pTexto = nullptr;
+    int m_iPagina = 0;
+    int m_iPasos = 0;
+    std::array<Pagina, kMaxPaginas> m_aPaginas{};
+    int m_iNumPaginas = 0;
+    AperturaAyuda m_Apertura;
+
+private:
+    void InicializaCampos();
+    void CambiaPagina(int iPaso);
 };
