@@ -22,9 +22,12 @@ void LeeSombra(FitxerComandes* f, DescripcionFont& d)
     for (int& c : d.m_aiColorSombra) c = g_pGestorComandes->LlegeixEnter(f);
 }
 
-void LeeRejilla(FitxerComandes* f, DescripcionFont& d)
+// The records by position; true when the file ended before the seventh
+// (the caller reads whatever follows it).
+bool LeeRejilla(FitxerComandes* f, DescripcionFont& d)
 {
-    for (int registro = 2; registro <= 7 && g_pGestorComandes->LlegeixComanda(f); ++registro) {
+    for (int registro = 2; registro <= 7; ++registro) {
+        if (!g_pGestorComandes->LlegeixComanda(f)) return true;
         switch (registro) {
         case 2:
         case 3: {
@@ -42,6 +45,7 @@ void LeeRejilla(FitxerComandes* f, DescripcionFont& d)
         case 7: LeeSombra(f, d); break;
         }
     }
+    return false;
 }
 
 void LeeClasica(FitxerComandes* f, DescripcionFont& d)
@@ -79,10 +83,16 @@ bool LeeDescripcionFont(const char* fichero, DescripcionFont& d)
     FitxerComandes* f = g_pGestorComandes->ObreLectura(fichero);
     if (!f) return false;
     d.m_bRejilla = EsNombre(g_pGestorComandes->NomComanda(f), "FONTSETTYPE");
-    if (d.m_bRejilla) LeeRejilla(f, d);
+    bool bAlFinal = true;
+    if (d.m_bRejilla) bAlFinal = LeeRejilla(f, d);
     else LeeClasica(f, d);
+    // Read to the end: a file cut inside a record is damaged, whatever was
+    // taken before the cut.
+    while (!bAlFinal) bAlFinal = !g_pGestorComandes->LlegeixComanda(f);
+    const bool bEntero = !f->m_bFinalIncomplet;
     g_pGestorComandes->Tanca(f);
-    return true;
+    if (!bEntero) d = DescripcionFont();
+    return bEntero;
 }
 
 bool LeeAnchosFont(const char* fichero, float anchos[256])
@@ -91,11 +101,15 @@ bool LeeAnchosFont(const char* fichero, float anchos[256])
     if (!g_pSistemaFitxers || !fichero) return false;
     EntradaFitxer* f = g_pSistemaFitxers->Obre(fichero, FITXER_LECTURA | FITXER_BINARI);
     if (!f) return false;
-    for (int i = 0; i < 256; ++i) {
+    int i = 0;
+    for (; i < 256; ++i) {
         unsigned char b[2];
         if (g_pSistemaFitxers->Llegeix(b, 2, 1, f) != 1) break;
         anchos[i] = static_cast<float>(static_cast<int16_t>(static_cast<uint16_t>(b[0] | (b[1] << 8))));
     }
     g_pSistemaFitxers->Tanca(f);
-    return true;
+    if (i == 256) return true;
+    // Cut short: the characters past the cut would all stand on one place.
+    for (int k = 0; k < 256; ++k) anchos[k] = 0.0f;
+    return false;
 }

@@ -41,11 +41,12 @@ struct DescripcionFont {
     std::vector<LetraFont> m_aLetras;
 };
 
-// Reads a .Set file through the command-file reader; false when it cannot be
-// opened. LETRA records with a code outside 0..255, or before any
+// Reads a .Set file through the command-file reader; false (and d left
+// empty) when it cannot be opened or does not read whole (it ends inside a
+// record). LETRA records with a code outside 0..255, or before any
 // SET_DE_LETRAS, are skipped.
 bool LeeDescripcionFont(const char* fichero, DescripcionFont& d);
 
-// Reads up to 256 advance widths from a widths file (stopping at its end);
-// the rest stay 0. False when the file cannot be opened.
+// Reads the 256 advance widths of a widths file. False, with every width 0,
+// when the file cannot be opened or holds fewer than 256.
 bool LeeAnchosFont(const char* fichero, float anchos[256]);

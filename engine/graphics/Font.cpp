@@ -105,16 +105,18 @@ void CFont::CreaSombra(const DescripcionFont& d)
 bool CFont::CargaRejilla(const char* imagen, const char* anchos, float alto, float separacion,
                          float desplazamientoX, float desplazamientoY)
 {
-    if (!g_pSistema2D || !imagen) return false;
+    if (!g_pSistema2D || !imagen || !(alto > 0.0f)) return false;
     Sprite* entera = SpriteDeFont(imagen, -1.0f, -1.0f, -1.0f, -1.0f, 0.0f, 0.0f);
     if (!entera) return false;
     // A missing image would give the placeholder: no glyphs can be cut.
     const bool imagenValida = entera->m_pBitmap != g_pSistema2D->GetPlaceholder() && entera->GetAmplada() > 0 &&
                               entera->GetAlcada() > 0;
-    LeeAnchosFont(anchos, m_afAnchos);
+    // Without every width the glyphs would stand on one another: a widths
+    // file missing or cut makes the font one that cannot load.
+    const bool anchosValidos = LeeAnchosFont(anchos, m_afAnchos);
     const float celdaW = entera->GetAmplada() / 16.0f, celdaH = entera->GetAlcada() / 16.0f;
     int hechas = 0;
-    for (int c = 0; imagenValida && c < 256; ++c) {
+    for (int c = 0; imagenValida && anchosValidos && c < 256; ++c) {
         const float x = static_cast<float>(c % 16) * celdaW, y = static_cast<float>(c / 16) * celdaH;
         Sprite* s = c == ' ' ? SpriteDeFont(imagen, x, y, m_afAnchos[c], alto, 0.0f, 0.0f)
                              : SpriteDeFont(imagen, x, y, celdaW, celdaH, (celdaW - m_afAnchos[c]) / 2.0f, 0.0f);

@@ -17,8 +17,10 @@ public:
     CFont& operator=(const CFont&) = delete;
 
     // Loads a .Set file (grid or classic form); a previous load is released
-    // first. False when the file cannot be opened or a grid font cannot make
-    // all 256 glyphs (every glyph made so far is then freed).
+    // first. False when the file cannot be opened or does not read whole, or
+    // a grid font cannot make all 256 glyphs (its image missing, its widths
+    // file missing or cut, no line height): every glyph made so far is then
+    // freed, and the font stands as a missing one.
     bool Carga(const char* fichero);
     // The grid form: the image's 16 x 16 cells, the widths file's advances.
     bool CargaRejilla(const char* imagen, const char* anchos, float alto, float separacion,

@@ -3,6 +3,8 @@
 #include "engine/core/CatalogoMotor.h"
 #include "engine/graphics/Font.h"
 
+#include <cstdio>
+
 CGestorFonts::~CGestorFonts()
 {
     Libera();
@@ -33,8 +35,11 @@ bool CGestorFonts::CargaFont(int i, const char* fichero)
 bool CGestorFonts::CargaFonts(const char* const* lista)
 {
     Inicia();
+    // A font that is missing or does not read whole leaves its slot to the
+    // default font, and is said.
     for (int i = 0; lista && i < NUM_FONTS; ++i)
-        if (lista[i] && lista[i][0]) CargaFont(i, lista[i]);
+        if (lista[i] && lista[i][0] && !CargaFont(i, lista[i]))
+            std::fprintf(stderr, "fonts: %s cannot be read; the default font stands in\n", lista[i]);
     return m_bCargado != 0;
 }
 

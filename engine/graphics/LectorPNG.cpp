@@ -31,8 +31,30 @@ void AvisPNG(png_structp, png_const_charp) {}
 
 uint32_t ARGB(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
 
-// How the rows are converted: 8-bit samples, 1 (with a palette) to 4
-// channels. False for any other form, which is not converted.
+// Asks libpng for rows of 8-bit samples whatever the file's form: 16-bit
+// samples keep their high byte, grey becomes RGB (1, 2 and 4-bit grey
+// widened first), a transparent colour (tRNS) becomes an alpha channel, and
+// palette indices of 1, 2 or 4 bits come one a byte. Palette images keep
+// their indices: their transparency is their colour keys.
+void PideFilasDe8Bits(png_structp png, png_infop info)
+{
+    const int iTipus = png_get_color_type(png, info);
+    const int iBits = png_get_bit_depth(png, info);
+    if (iBits == 16) png_set_strip_16(png);
+    if (iTipus == PNG_COLOR_TYPE_PALETTE) {
+        if (iBits < 8) png_set_packing(png);
+        return;
+    }
+    if (iTipus == PNG_COLOR_TYPE_GRAY || iTipus == PNG_COLOR_TYPE_GRAY_ALPHA) {
+        if (iBits < 8) png_set_expand_gray_1_2_4_to_8(png);
+        png_set_gray_to_rgb(png);
+    }
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+}
+
+// How the rows are converted once libpng has done its part: 8-bit samples,
+// a palette's indices or 3 to 4 channels. False for any other form, which
+// is not converted.
 struct Forma {
     int canals = 0;
     png_colorp paleta = nullptr;
@@ -44,9 +66,9 @@ bool FormaConvertible(png_structp png, png_infop info, Forma* pForma)
     if (png_get_bit_depth(png, info) != 8) return false;
     pForma->canals = png_get_channels(png, info);
     if (pForma->canals == 1)
-        return png_get_valid(png, info, PNG_INFO_PLTE) &&
+        return png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE && png_get_valid(png, info, PNG_INFO_PLTE) &&
                png_get_PLTE(png, info, &pForma->paleta, &pForma->nPaleta) && pForma->paleta;
-    return pForma->canals >= 1 && pForma->canals <= 4;
+    return pForma->canals >= 3 && pForma->canals <= 4;
 }
 
 void ConverteixFila(const png_byte* p, png_uint_32 w, const Forma& f, bool bOpac, uint32_t* pDesti)
@@ -70,10 +92,6 @@ void ConverteixFila(const png_byte* p, png_uint_32 w, const Forma& f, bool bOpac
             }
             break;
         }
-        case 2: // grey with alpha is not supported: shown magenta
-            r = 255;
-            b = 255;
-            break;
         case 3:
             r = p[x * 3];
             g = p[x * 3 + 1];
@@ -113,11 +131,12 @@ struct Lectura {
 // this frame holds must not need destroying).
 bool LlegeixFiles(png_structp png, png_infop info, Lectura* pLectura)
 {
-    Forma forma;
-    if (!FormaConvertible(png, info, &forma)) return true;
+    PideFilasDe8Bits(png, info);
     const bool bEntrellacada = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     if (bEntrellacada) png_set_interlace_handling(png);
     png_read_update_info(png, info);
+    Forma forma;
+    if (!FormaConvertible(png, info, &forma)) return true;
     const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     const size_t iBytesFila = png_get_rowbytes(png, info);
     if (w == 0 || h == 0 || iBytesFila < w * static_cast<size_t>(forma.canals)) return false;
@@ -276,11 +295,4 @@ bool LlegeixFitxerPNGPerFranges(const char* szNom, bool bOpac, FranjaPNG pfnFran
     g_pSistemaFitxers->Tanca(pFitxer);
     if (pbConvertida) *pbConvertida = lectura.bConvertida;
     return bFet;
-}
-
-bool ComencaAmbFirmaPNG(const char* szNom)
-{
-    EntradaFitxer* pFitxer = ObreAmbFirma(szNom);
-    if (pFitxer) g_pSistemaFitxers->Tanca(pFitxer);
-    return pFitxer != nullptr;
 }

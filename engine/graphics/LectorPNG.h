@@ -41,8 +41,9 @@ struct SenseInicialitzar : std::allocator<T> {
 
 struct ImatgePNG {
     int iAmplada = 0, iAlcada = 0;
-    // Row by row, top first, 0xAARRGGBB; empty when the image's form is not
-    // one that is converted (other bit depths, grey without palette).
+    // Row by row, top first, 0xAARRGGBB. Every standard form is converted
+    // (grey and 16-bit samples included); empty only for a form libpng's
+    // transforms could not bring to 8-bit rows.
     std::vector<uint32_t, SenseInicialitzar<uint32_t>> aTexels;
 };
 
@@ -65,5 +66,3 @@ using FranjaPNG = bool (*)(void* pUsuari, int iAmplada, int iAlcada, int y, int 
 // image of a form that is not converted).
 bool LlegeixFitxerPNGPerFranges(const char* szNom, bool bOpac, FranjaPNG pfnFranja, void* pUsuari,
                                 bool* pbConvertida);
-// The data file opens and begins with the PNG signature.
-bool ComencaAmbFirmaPNG(const char* szNom);

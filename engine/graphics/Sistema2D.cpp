@@ -682,8 +682,6 @@ bool CSistema2D::CarregaBitmap(Bitmap* pBitmap)
     return true;
 }
 
-bool CSistema2D::EsFitxerPNG(const char* szFitxer) { return ComencaAmbFirmaPNG(szFitxer); }
-
 // Noted as missing content either way; a file that is there but does not
 // decode is also said on standard error, once per file (the note keeps
 // each fault once).

@@ -134,7 +134,6 @@ public:
     // *pbDanada (when given) tells a file that did not decode (missing,
     // damaged) from one of a form that is not converted.
     bool CarregaPNG(Bitmap* pBitmap, bool bNomesCapcalera, bool* pbDanada = nullptr);
-    bool EsFitxerPNG(const char* szFitxer);
     void DibuixaBitmapText(Bitmap* pBitmap);
     // A text bitmap's unknown width and height measured with its font.
     void MideBitmapText(Bitmap* pBitmap);

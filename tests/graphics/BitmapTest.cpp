@@ -42,7 +42,7 @@ uint32_t Crc32(const char* p, size_t n)
 } // namespace
 
 // Each PNG form and what its first texels hold (a 4x1 image in a 4x1
-// texture; forms that are not converted leave the texture transparent).
+// texture): every form a valid file may take draws its colours.
 TEST_F(ProvaGrafics, PngFormsConvertAsStored)
 {
     const std::vector<ColorPalet> paleta = {{0, 0, 0}, {0, 0, 255}, {9, 8, 7}};
@@ -64,11 +64,20 @@ TEST_F(ProvaGrafics, PngFormsConvertAsStored)
          {0x00000000, 0x00000000, 0xFF090807, 0xFF090807}},
         {"palette opaque", PNG_COLOR_TYPE_PALETTE, 8, {0, 1, 2, 2}, paleta, true,
          {0xFF000000, 0xFF0000FF, 0xFF090807, 0xFF090807}},
-        {"grey with alpha is magenta", PNG_COLOR_TYPE_GRAY_ALPHA, 8, {5, 255, 6, 0, 7, 255, 8, 9}, {}, false,
-         {0xFFFF00FF, 0xFFFF00FF, 0xFFFF00FF, 0xFFFF00FF}},
-        {"grey is not converted", PNG_COLOR_TYPE_GRAY, 8, {1, 2, 3, 4}, {}, false, {0, 0, 0, 0}},
-        {"16 bits are not converted", PNG_COLOR_TYPE_RGB, 16, Repeteix({1, 2, 3, 4, 5, 6}, 4), {}, false, {0, 0, 0, 0}},
-        {"4-bit palette is not converted", PNG_COLOR_TYPE_PALETTE, 4, {0x12, 0x21}, paleta, false, {0, 0, 0, 0}},
+        {"grey with alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, {5, 255, 6, 0, 7, 255, 8, 9}, {}, false,
+         {0xFF050505, 0x00000000, 0xFF070707, 0x09080808}},
+        {"grey", PNG_COLOR_TYPE_GRAY, 8, {1, 2, 3, 254}, {}, false, {0xFF010101, 0xFF020202, 0xFF030303, 0xFFFEFEFE}},
+        {"1-bit grey", PNG_COLOR_TYPE_GRAY, 1, {0xA0}, {}, false, {0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF, 0xFF000000}},
+        // 16-bit samples keep their high byte.
+        {"16-bit rgb", PNG_COLOR_TYPE_RGB, 16, Repeteix({1, 2, 3, 4, 5, 6}, 4), {}, false,
+         {0xFF010305, 0xFF010305, 0xFF010305, 0xFF010305}},
+        {"16-bit rgba", PNG_COLOR_TYPE_RGBA, 16, Repeteix({1, 2, 3, 4, 5, 6, 0x80, 0}, 4), {}, false,
+         {0x80010305, 0x80010305, 0x80010305, 0x80010305}},
+        {"16-bit grey", PNG_COLOR_TYPE_GRAY, 16, {0x12, 0x34, 0, 0, 0xFF, 0xFF, 0x7F, 0}, {}, false,
+         {0xFF121212, 0xFF000000, 0xFFFFFFFF, 0xFF7F7F7F}},
+        // Indices of 4 bits, one a byte: index 1 is the blue key.
+        {"4-bit palette", PNG_COLOR_TYPE_PALETTE, 4, {0x12, 0x21}, paleta, false,
+         {0x00000000, 0xFF090807, 0xFF090807, 0x00000000}},
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(c.nom);

@@ -152,6 +152,52 @@ TEST_F(FontRender, FontsThatCannotLoad)
     EXPECT_EQ(m_pSis->PrimerSprite(), nullptr); // nothing left behind
 }
 
+// A font whose files do not read whole stands as a missing one: it does not
+// load (its glyphs would stand on one another: every advance past a cut is
+// 0), and its slot falls back to the default font.
+TEST_F(FontRender, DamagedFontsStandAsMissingOnes)
+{
+    const std::filesystem::path dir = std::filesystem::path(CarpetaDades()) / "Data" / "Prova";
+    const std::string set = "FONTSETTYPE = 1;\n"
+                            "IMAGEN = \"Data\\Prova\\G.png\";\n"
+                            "ANCHOS = \"Data\\Prova\\G.ANC\";\n"
+                            "ALTO = 20;\nSEPARACION = 2;\nDESPLAZAMIENTO = 0, 0;\n";
+    struct Caso {
+        const char* nombre;
+        std::string set; // the description ("" keeps the whole one)
+        size_t anchos;   // bytes of the widths file kept
+    };
+    const Caso casos[] = {
+        {"widths cut", "", 300},
+        {"widths one byte short", "", 511},
+        {"description cut inside a record", set.substr(0, set.find("ALTO") + 6), 512},
+        {"no widths record", "FONTSETTYPE = 1;\nIMAGEN = \"Data\\Prova\\G.png\";\n", 512},
+        {"widths path damaged", "FONTSETTYPE = 1;\nIMAGEN = \"Data\\Prova\\G.png\";\nANCHOS = \"Data\\Pr\x7f\";\n"
+                                "ALTO = 20;\nSEPARACION = 2;\nDESPLAZAMIENTO = 0, 0;\n", 512},
+        {"no line height", "FONTSETTYPE = 1;\nIMAGEN = \"Data\\Prova\\G.png\";\nANCHOS = \"Data\\Prova\\G.ANC\";\n"
+                           "ALTO = 0;\nSEPARACION = 2;\nDESPLAZAMIENTO = 0, 0;\n", 512},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EscribeFuentePrueba(false);
+        const std::string anchos = mgtest::LlegeixFitxer(dir / "G.ANC");
+        ASSERT_EQ(anchos.size(), 512u);
+        mgtest::EscriuFitxer(dir / "G.ANC", anchos.substr(0, c.anchos));
+        if (!c.set.empty()) mgtest::EscriuFitxer(dir / "G.Set", c.set);
+        CFont font;
+        EXPECT_FALSE(font.Carga("Data\\Prova\\G.Set"));
+        EXPECT_FALSE(font.EstaCargada());
+        for (Sprite* s : font.m_apLetras) EXPECT_EQ(s, nullptr);
+        const char* lista[NUM_FONTS] = {"Data\\Prova\\G.Set"};
+        ASSERT_TRUE(m_pSis->CarregaFonts(lista));
+        EXPECT_EQ(m_pSis->GetFont(0), m_pSis->GetFont(FONT_DEFECTO));
+    }
+    // Whole again, it loads.
+    EscribeFuentePrueba(false);
+    CFont font;
+    EXPECT_TRUE(font.Carga("Data\\Prova\\G.Set"));
+}
+
 TEST_F(FontRender, ClassicFormCutsNamedRectangles)
 {
     EscriuPNGPla("Data/Prova/K.png", 64, 32, 255, 255, 255, 255);

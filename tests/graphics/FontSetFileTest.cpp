@@ -90,18 +90,46 @@ TEST_F(FontSetFile, ClassicFormRecordByRecord)
     EXPECT_FALSE(LeeDescripcionFont("Missing.Set", d));
 }
 
-TEST_F(FontSetFile, WidthsAreSignedLittleEndianAndStopAtTheEnd)
+TEST_F(FontSetFile, WidthsAreSignedLittleEndianAndAFileCutShortIsRefused)
 {
-    mgtest::EscriuFitxer(carpeta / "W.ANC", std::string("\x0A\x00\xFE\xFF\x00\x01\x07", 7));
+    std::string bytes(512, '\0');
+    bytes.replace(0, 6, std::string("\x0A\x00\xFE\xFF\x00\x01", 6));
+    bytes[510] = '\x07';
+    mgtest::EscriuFitxer(carpeta / "W.ANC", bytes);
     float anchos[256];
     anchos[5] = 99.0f;
     ASSERT_TRUE(LeeAnchosFont("W.ANC", anchos));
     EXPECT_FLOAT_EQ(anchos[0], 10.0f);
     EXPECT_FLOAT_EQ(anchos[1], -2.0f);
     EXPECT_FLOAT_EQ(anchos[2], 256.0f);
-    EXPECT_FLOAT_EQ(anchos[3], 0.0f); // the odd last byte is no width
     EXPECT_FLOAT_EQ(anchos[5], 0.0f);
+    EXPECT_FLOAT_EQ(anchos[255], 7.0f);
+
+    // Fewer than 256 widths (a cut file, one byte short): refused, and no
+    // width of it is kept.
+    for (size_t mida : {size_t{7}, size_t{511}}) {
+        mgtest::EscriuFitxer(carpeta / "Cut.ANC", bytes.substr(0, mida));
+        EXPECT_FALSE(LeeAnchosFont("Cut.ANC", anchos)) << mida;
+        EXPECT_FLOAT_EQ(anchos[0], 0.0f) << mida;
+    }
     EXPECT_FALSE(LeeAnchosFont("None.ANC", anchos));
+}
+
+// A description that ends inside a record was damaged: nothing of it is
+// taken, as for a missing file.
+TEST_F(FontSetFile, ADescriptionCutInsideARecordIsRefused)
+{
+    const std::string entero = "FONTSETTYPE=1; I=\"b.png\"; W=\"b.anc\"; H=20; S=0; O=0,0;";
+    mgtest::EscriuFitxer(carpeta / "Whole.Set", entero);
+    DescripcionFont d;
+    ASSERT_TRUE(LeeDescripcionFont("Whole.Set", d));
+    for (const std::string& roto : {entero.substr(0, entero.size() - 1), entero.substr(0, 30),
+                                    std::string("SET_DE_LETRAS = \"K.png\";\nLETRA = 65, 0, 0, 9")}) {
+        mgtest::EscriuFitxer(carpeta / "Cut.Set", roto);
+        EXPECT_FALSE(LeeDescripcionFont("Cut.Set", d)) << roto;
+        EXPECT_FALSE(d.m_bTieneImagen) << roto;
+        EXPECT_TRUE(d.m_aLetras.empty()) << roto;
+    }
 }
 
 } // namespace
