@@ -86,7 +86,10 @@ TEST_F(MenuSecuenciable, ButtonsTurnThePagesByTheFlags)
         EXPECT_EQ(m_libro.HijoEnfocado(), m_libro.m_pVolver);
         for (const auto& [tecla, pagina] : c.pasos) {
             m_arbol->Pasos(3);
-            const CSecuencia* antes = m_libro.Secuencia();
+            // The page has played some frames (a fresh one shows by its
+            // clock: an address can be handed out again).
+            ASSERT_NE(m_libro.Secuencia(), nullptr);
+            ASSERT_GE(m_libro.Secuencia()->Crono(), 2);
             Pulsa(tecla == '>' ? m_libro.m_pSiguiente : m_libro.m_pAnterior);
             if (pagina < 0) {
                 m_arbol->Pasos(2);
@@ -97,7 +100,6 @@ TEST_F(MenuSecuenciable, ButtonsTurnThePagesByTheFlags)
             EXPECT_EQ(m_libro.PaginaActual(), pagina);
             // A page loaded again starts from its first frame.
             ASSERT_NE(m_libro.Secuencia(), nullptr);
-            EXPECT_NE(m_libro.Secuencia(), antes);
             EXPECT_LE(m_libro.Secuencia()->Crono(), 1);
         }
         if (m_libro.Padre()) Raiz()->QuitaHijo(false, &m_libro);
