@@ -251,12 +251,8 @@ TEST(MenuJuego, PressesTakeUndoAndRefuseByTheRules)
 TEST(MenuJuego, AnIdleStageTimesOutOnTheStepOfItsLimit)
 {
     CPartidaPrueba p("tiempo");
-    ASSERT_TRUE(p.Iniciado());
-    p.SinAvisos();
-    ASSERT_TRUE(p.EmpiezaEtapa(0, 1));
+    ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
-    ASSERT_TRUE(p.Continua());
-    ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
     const int iLimite = j->Nivel().TIEMPOLIMITE;
     ASSERT_GT(iLimite, 0);
     // Skip most of the wait: the clock is the play screen's own count.
@@ -349,12 +345,8 @@ TEST(MenuJuego, DefeatVictoryStepsPauseRestartAndAbandon)
 TEST(MenuJuego, DefeatInTheDiamondsLosesTheLevel)
 {
     CPartidaPrueba p("derrota");
-    ASSERT_TRUE(p.Iniciado());
-    p.SinAvisos();
-    ASSERT_TRUE(p.EmpiezaEtapa(0, 1));
+    ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
-    ASSERT_TRUE(p.Continua());
-    ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
     j->Derrota(0.5f);
     EXPECT_EQ(j->Fase(), FASE_DIAMANTES);
     j->Derrota(0.0f);
@@ -393,8 +385,7 @@ TEST(MenuJuego, TwoRunsGiveTheSameTrace)
     auto traza = [](const char* nombre) {
         std::vector<int> t;
         CPartidaPrueba p(nombre);
-        p.SinAvisos();
-        if (!p.EmpiezaEtapa(0, 1) || !p.Continua() || !p.EsperaFase(FASE_DIAMANTES, 60)) return t;
+        if (!p.EmpiezaEnDiamantes()) return t;
         for (int i = 0; i < 1; ++i) {
             p.JuegaLinea();
             t.push_back(p.Juego()->Puntuacion());

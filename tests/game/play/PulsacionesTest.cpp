@@ -30,12 +30,8 @@ CBolaTablero* PiezaLibre(CPartidaPrueba& p)
 TEST(Pulsaciones, TheBoardAnswersAsSoonAsThePauseMenuIsLeft)
 {
     CPartidaPrueba p("continuar");
-    ASSERT_TRUE(p.Iniciado());
-    p.SinAvisos();
-    ASSERT_TRUE(p.EmpiezaEtapa(0, 1));
+    ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
-    ASSERT_TRUE(p.Continua());
-    ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
     ASSERT_TRUE(p.EsperaTableroQuieto(300));
     ASSERT_TRUE(p.Pulsa("MENUJUEGOFINAL_BUT_Pausa"));
     CMenuObj* pPausa = g_pMenuMaestro->m_pMenuInGame;
@@ -59,12 +55,8 @@ TEST(Pulsaciones, TheBoardAnswersAsSoonAsThePauseMenuIsLeft)
 TEST(Pulsaciones, APressWhileTheLastLineSettlesIsNotLost)
 {
     CPartidaPrueba p("tras_linea");
-    ASSERT_TRUE(p.Iniciado());
-    p.SinAvisos();
-    ASSERT_TRUE(p.EmpiezaEtapa(0, 1));
+    ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
-    ASSERT_TRUE(p.Continua());
-    ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
     j->m_iObjetivo = 100000;
     ASSERT_GE(p.JuegaLinea(), 0);
     ASSERT_TRUE(j->m_bLineaCompleta || j->m_bPiezaSaliendo);
@@ -85,12 +77,8 @@ TEST(Pulsaciones, APressWhileTheLastLineSettlesIsNotLost)
 TEST(Pulsaciones, AnInvertedPointerStaysInTheFieldAndThePauseAnswers)
 {
     CPartidaPrueba p("invertido");
-    ASSERT_TRUE(p.Iniciado());
-    p.SinAvisos();
-    ASSERT_TRUE(p.EmpiezaEtapa(0, 1));
+    ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
-    ASSERT_TRUE(p.Continua());
-    ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
     ASSERT_TRUE(j->m_pEstadosCursor);
     int iTipo = -1;
     for (int k = 1; k <= 11 && iTipo < 0; ++k)

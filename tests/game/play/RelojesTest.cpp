@@ -45,12 +45,8 @@ bool AvisoAbierto(CMenuJuego* j)
 TEST(Relojes, TheStorySummaryTellsTheTimeTheBoardShowedWhenItStopped)
 {
     kit::CPartidaPrueba p("reloj_historia");
-    ASSERT_TRUE(p.Iniciado());
-    p.SinAvisos();
-    ASSERT_TRUE(p.EmpiezaEtapa(0, 1));
+    ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
-    ASSERT_TRUE(p.Continua());
-    ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
     p.JuegoPrueba().Pasos(60);
     ASSERT_TRUE(j->m_pBonuses);
     // While the clock runs a bonus gives time back.

@@ -159,6 +159,13 @@ bool CPartidaPrueba::EsperaFaseAbreviada(int iFase, int iPasosMaximos)
 
 void CPartidaPrueba::SinAvisos() { Perfil().MarcaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_AVISO + 3)); }
 
+bool CPartidaPrueba::EmpiezaEnDiamantes(int iGrupo, int iParte)
+{
+    if (!Iniciado()) return false;
+    SinAvisos();
+    return EmpiezaEtapa(iGrupo, iParte) && Continua() && EsperaFase(FASE_DIAMANTES, 60);
+}
+
 std::vector<CBolaTablero*> CPartidaPrueba::Piezas() const
 {
     std::vector<CBolaTablero*> v;

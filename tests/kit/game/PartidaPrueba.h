@@ -73,6 +73,10 @@ public:
     // Marks the first undo as done in the profile, so that the start shows
     // no hint to answer.
     void SinAvisos();
+    // The stage started as a player who has had the hints starts it
+    // (SinAvisos, EmpiezaEtapa), its start summary answered, and steps
+    // until the diamonds' phase; false when any of it fails.
+    bool EmpiezaEnDiamantes(int iGrupo = 0, int iParte = 1);
     // Steps until no piece is appearing, being taken or released, or
     // leaving, and no line blocks presses.
     bool EsperaTableroQuieto(int iPasosMaximos);
