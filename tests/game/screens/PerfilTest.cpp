@@ -315,6 +315,34 @@ TEST_F(Perfil, TheDeleteAndResetBoxesOpenOnTheSafeAnswer)
     }
 }
 
+// Return in the delete and reset boxes, typed as a player types it with the
+// pointer still where the click that opened the box left it, answers the
+// safe way: nothing is deleted or reset, and the dialogue waits again.
+TEST_F(Perfil, ReturnInTheDeleteAndResetBoxesCancels)
+{
+    Pulsa("MENUPERFIL_BUT_Nuevo2");
+    ASSERT_EQ(Nombre("Ida"), 6);
+    Elegido();
+    m_p->m_aPerfiles[2].AvanzaHistoria();
+    const int iProgreso = m_p->m_aPerfiles[2].ProgresoHistoria(DIFICULTAD_INICIAL);
+    const std::string sGuardado = m_juego.LeeFicheroUsuario("Perfil2.SVG");
+    ASSERT_FALSE(sGuardado.empty());
+    for (const char* szBoton : {"MENUPERFIL_BUT_Borrar2", "MENUPERFIL_BUT_Reset2"}) {
+        SCOPED_TRACE(szBoton);
+        Pulsa(szBoton);
+        ASSERT_TRUE(CajaAbierta());
+        ASSERT_TRUE(CMenuPerfil::TieneCaja(m_p->Estado(), m_p->Modo()));
+        m_juego.Pasos(5);
+        m_juego.Tecla(TECLA_ENTER);
+        for (int i = 0; i < 120 && m_p->Estado() != CMenuPerfil::ESTADO_ESPERA; ++i) m_juego.Paso();
+        EXPECT_EQ(m_p->Estado(), CMenuPerfil::ESTADO_ESPERA);
+        EXPECT_STREQ(m_p->m_aPerfiles[2].m_szNombre, "Ida");
+        EXPECT_EQ(m_p->m_aPerfiles[2].ProgresoHistoria(DIFICULTAD_INICIAL), iProgreso);
+        EXPECT_EQ(m_juego.LeeFicheroUsuario("Perfil2.SVG"), sGuardado);
+        EXPECT_NE(m_juego.Busca("MENUPERFIL_BUT_Nombre2"), nullptr);
+    }
+}
+
 TEST_F(Perfil, TheQuietSaveSavedAndFailed)
 {
     Pulsa("MENUPERFIL_BUT_Nuevo0");

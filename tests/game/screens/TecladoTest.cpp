@@ -6,7 +6,10 @@
 #include "game/profiles/Perfiles.h"
 #include "game/screens/MenuAyuda.h"
 #include "game/screens/MenuMaestro.h"
+#include "game/screens/MenuIdiomas.h"
 #include "game/screens/MenuOpcionesTazmo.h"
+#include "game/screens/MenuParametrosModosExtra.h"
+#include "game/screens/MenuPerfil.h"
 #include "game/screens/MenuPrincipal.h"
 #include "game/screens/MenuSeleccionAvatar.h"
 #include "game/screens/cofre/MenuBolsasDePiezas.h"
@@ -89,6 +92,11 @@ TEST(Teclado, EveryMenuScreenIsWalkedAndPressedWithTheKeyboard)
         {"chapters", static_cast<CMenuObj*>(m->m_pMenuCapitulos)},
         {"avatar chooser", static_cast<CMenuObj*>(m->m_pMenuSeleccionAvatar)},
         {"help", static_cast<CMenuObj*>(m->m_pMenuAyuda)},
+        {"language", static_cast<CMenuObj*>(m->m_pMenuIdiomas)},
+        {"profiles", m->PerfilParaElegir()},
+        {"extra modes", m->m_pMenuParametrosModosExtra->Crea(CMenuParametrosModosExtra::MODO_ATAQUES)
+                            ? static_cast<CMenuObj*>(m->m_pMenuParametrosModosExtra)
+                            : nullptr},
     };
     for (const auto& c : pantallas) {
         SCOPED_TRACE(c.nombre);
