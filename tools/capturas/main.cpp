@@ -391,6 +391,8 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libdbus\nleak:libX11\nleak:libfontconfig\nleak:libglib\n";
 }
 
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main(int argc, char** argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "capture") == 0) {
