@@ -33,6 +33,21 @@ public:
     // that many of its frames.
     static int SpriteDeCartel(int iTipo);
     static float Alfa(int iContador, int iDuracion);
+    // A streak of the shine: its length and its alpha at its end.
+    struct Raya {
+        float fLargo;
+        int iAlfa;
+    };
+    // Where a streak lies at sweep progress q (0..1) over a banner whose
+    // picture spans [fIzquierda, fIzquierda + fAncho]: its start, and the
+    // part of it drawn, within the picture (none once it has left it).
+    struct Tramo {
+        float fInicio = 0.0f, xa = 0.0f, xb = 0.0f;
+        bool bVisible = false;
+    };
+    static Tramo TramoRaya(float q, float fLargo, float fIzquierda, float fAncho);
+    // The streak's alpha at x, from a quarter of its end's at its start.
+    static int AlfaRaya(const Raya& r, float fInicio, float x);
     int Tipo() const { return m_iTipo; }
     int Contador() const { return m_iContador; }
 

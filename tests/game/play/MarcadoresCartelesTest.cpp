@@ -115,6 +115,40 @@ TEST(Carteles, AlphaKindsAndRestart)
         EXPECT_NE(CHerramientaEventoSonido::RanuraFanfarria(i), nullptr);
 }
 
+// The shine sweeps the banner's picture only: every streak, at every point
+// of the sweep, is drawn within the picture (the part of it that passes
+// beyond was a pale slice of the picture's silhouette over the board), and
+// it is drawn somewhere over the picture during the sweep.
+TEST(Carteles, TheShineNeverLeavesTheBannersPicture)
+{
+    const float fIzquierda = 322.0f, fAncho = 380.0f;
+    for (const CHerramientaCarteles::Raya r : {CHerramientaCarteles::Raya{512.0f, 32}, {50.0f, 100}, {75.0f, 100},
+                                               {256.0f, 64}}) {
+        SCOPED_TRACE(r.fLargo);
+        int iVisibles = 0;
+        for (int i = 0; i <= 200; ++i) {
+            const float q = static_cast<float>(i) / 200.0f;
+            const CHerramientaCarteles::Tramo t = CHerramientaCarteles::TramoRaya(q, r.fLargo, fIzquierda, fAncho);
+            if (!t.bVisible) continue;
+            ++iVisibles;
+            EXPECT_GE(t.xa, fIzquierda) << q;
+            EXPECT_LE(t.xb, fIzquierda + fAncho) << q;
+            EXPECT_LT(t.xa, t.xb) << q;
+            // The part drawn is the streak's own, its alpha rising along it.
+            EXPECT_GE(t.xa, t.fInicio) << q;
+            EXPECT_LE(t.xb, t.fInicio + r.fLargo) << q;
+            EXPECT_LE(CHerramientaCarteles::AlfaRaya(r, t.fInicio, t.xa),
+                      CHerramientaCarteles::AlfaRaya(r, t.fInicio, t.xb));
+        }
+        EXPECT_GT(iVisibles, 0);
+        // Before and after the sweep nothing shows.
+        EXPECT_FALSE(CHerramientaCarteles::TramoRaya(0.0f, r.fLargo, fIzquierda, fAncho).bVisible);
+        EXPECT_FALSE(CHerramientaCarteles::TramoRaya(1.0f, r.fLargo, fIzquierda, fAncho).bVisible);
+        EXPECT_EQ(CHerramientaCarteles::AlfaRaya(r, 0.0f, 0.0f), r.iAlfa / 4);
+        EXPECT_EQ(CHerramientaCarteles::AlfaRaya(r, 0.0f, r.fLargo), r.iAlfa);
+    }
+}
+
 TEST(AsistenciaVisual, ShownAfterALineWithoutCrossingsInTheFirstTwoChapters)
 {
     RegistroNivel nivel;
