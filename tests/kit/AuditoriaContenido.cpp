@@ -10,11 +10,10 @@
 #include "engine/core/SistemaFitxers.h"
 #include "engine/graphics/DescripcionFont.h"
 #include "engine/graphics/RegistroSPM.h"
+#include "kit/SonidoPrueba.h"
 #include "kit/TextosPrueba.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
-
-#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -44,77 +43,6 @@ std::optional<std::string> Lee(const std::string& nombre)
     while ((n = g_pSistemaFitxers->Llegeix(bloque, 1, sizeof bloque, f)) > 0) bytes.append(bloque, size_t(n));
     g_pSistemaFitxers->Tanca(f);
     return bytes;
-}
-
-// The loudest sample of a WAV file, 0..1; nothing when it is no WAV.
-std::optional<float> PicoWav(const std::string& bytes)
-{
-    DatosWav d;
-    if (!AnalizaWav(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &d)) return std::nullopt;
-    const auto* p = reinterpret_cast<const uint8_t*>(bytes.data()) + d.inicio;
-    float pico = 0.0f;
-    if (d.formato.bitsPerSample == 16) {
-        for (size_t i = 0; i + 1 < d.bytes; i += 2) {
-            const int16_t v = int16_t(uint16_t(p[i] | (p[i + 1] << 8)));
-            pico = std::max(pico, std::fabs(float(v) / 32768.0f));
-        }
-    } else {
-        for (size_t i = 0; i < d.bytes; ++i) pico = std::max(pico, std::fabs(float(int(p[i]) - 128) / 128.0f));
-    }
-    return pico;
-}
-
-// An Ogg Vorbis stream read from memory.
-struct Memoria {
-    const std::string* bytes;
-    size_t pos = 0;
-};
-size_t LeeMemoria(void* destino, size_t tam, size_t n, void* origen)
-{
-    auto* m = static_cast<Memoria*>(origen);
-    const size_t quedan = m->bytes->size() - m->pos;
-    const size_t copia = std::min(quedan, tam * n);
-    std::memcpy(destino, m->bytes->data() + m->pos, copia);
-    m->pos += copia;
-    return tam ? copia / tam : 0;
-}
-int SituaMemoria(void* origen, ogg_int64_t desp, int desde)
-{
-    auto* m = static_cast<Memoria*>(origen);
-    const int64_t base = desde == SEEK_SET ? 0 : desde == SEEK_CUR ? int64_t(m->pos) : int64_t(m->bytes->size());
-    const int64_t pos = base + desp;
-    if (pos < 0 || pos > int64_t(m->bytes->size())) return -1;
-    m->pos = size_t(pos);
-    return 0;
-}
-long PosicionMemoria(void* origen) { return long(static_cast<Memoria*>(origen)->pos); }
-
-// The loudest sample of a whole Ogg Vorbis file, 0..1; nothing when it does
-// not decode.
-std::optional<float> PicoOgg(const std::string& bytes)
-{
-    Memoria m{&bytes};
-    OggVorbis_File vf;
-    const ov_callbacks cb{LeeMemoria, SituaMemoria, nullptr, PosicionMemoria};
-    if (ov_open_callbacks(&m, &vf, nullptr, 0, cb) != 0) return std::nullopt;
-    float pico = 0.0f;
-    bool roto = false;
-    for (;;) {
-        float** pcm = nullptr;
-        int seccion = 0;
-        const long n = ov_read_float(&vf, &pcm, 4096, &seccion);
-        if (n == 0) break;
-        if (n < 0) {
-            roto = true;
-            break;
-        }
-        const vorbis_info* info = ov_info(&vf, seccion);
-        for (int c = 0; c < (info ? info->channels : 0); ++c)
-            for (long i = 0; i < n; ++i) pico = std::max(pico, std::fabs(pcm[c][i]));
-    }
-    ov_clear(&vf);
-    if (roto) return std::nullopt;
-    return pico;
 }
 
 bool MismoNombre(const std::string& a, const std::string& b)
@@ -297,9 +225,9 @@ private:
         if (!b) {
             fallo = nombre + " is missing";
         } else {
-            auto pico = ogg ? PicoOgg(*b) : PicoWav(*b);
-            if (!pico) fallo = nombre + (ogg ? " is no Ogg Vorbis stream" : " is no WAV file");
-            else if (*pico < kUmbralSilencio) fallo = nombre + " is silent";
+            const auto sonido = DecodificaBytesSonido(*b, ogg);
+            if (!sonido) fallo = nombre + (ogg ? " is no Ogg Vorbis stream" : " is no WAV file");
+            else if (sonido->Pico() < kUmbralSilencio) fallo = nombre + " is silent";
         }
         return m_sonidos[clave] = fallo;
     }

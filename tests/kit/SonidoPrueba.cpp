@@ -113,12 +113,17 @@ float SonidoPrueba::Rms(size_t desde, size_t n) const
     return hasta > desde ? float(std::sqrt(s / double((hasta - desde) * size_t(canales)))) : 0.0f;
 }
 
+std::optional<SonidoPrueba> DecodificaBytesSonido(const std::string& bytes, bool ogg)
+{
+    return ogg ? Ogg(bytes) : Wav(bytes);
+}
+
 std::optional<SonidoPrueba> DecodificaSonido(const std::string& nombre)
 {
     const auto bytes = Lee(nombre);
     if (!bytes) return std::nullopt;
     const bool ogg = nombre.size() > 4 && strcasecmp(nombre.c_str() + nombre.size() - 4, ".ogg") == 0;
-    return ogg ? Ogg(*bytes) : Wav(*bytes);
+    return DecodificaBytesSonido(*bytes, ogg);
 }
 
 std::string CosturaDelBucle(const SonidoPrueba& s)

@@ -21,6 +21,8 @@ struct SonidoPrueba {
 // The data name decoded through g_pSistemaFitxers (.ogg as Ogg Vorbis, else
 // a WAV of 8 or 16 bits); nothing when it cannot be read or decoded.
 std::optional<SonidoPrueba> DecodificaSonido(const std::string& nombre);
+// The same over a file's bytes: an Ogg Vorbis stream when ogg, else a WAV.
+std::optional<SonidoPrueba> DecodificaBytesSonido(const std::string& bytes, bool ogg);
 
 // Why the sound, played over and over, would not join cleanly ("" when it
 // does): a jump across the seam larger than the steps around it (a click),
