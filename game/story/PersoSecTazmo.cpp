@@ -211,6 +211,12 @@ void CPersoSecTazmo::FadeTo(float fAlfa, int iFrames)
 {
     m_fAlfaObjetivo = std::clamp(fAlfa, 0.0f, 1.0f);
     Rampa(m_fAlfa, m_fPasoAlfa, m_iFramesAlfa, m_fAlfaObjetivo, iFrames);
+    // Leaving: the silhouette goes out with the body, keeping its colour.
+    if (m_fAlfaObjetivo <= 0.0f && (m_Silueta.a > 0 || m_SiluetaObjetivo.a > 0)) {
+        ColorARGB c = m_SiluetaObjetivo;
+        c.a = 0;
+        SiluetaHacia(c, iFrames);
+    }
 }
 
 void CPersoSecTazmo::EscalaA(float fEscala, int iFrames)
@@ -227,7 +233,12 @@ void CPersoSecTazmo::VeAPosX(float x, int iFrames)
 
 void CPersoSecTazmo::SiluetaFadeTo(float a, float r, float g, float b, int iFrames)
 {
-    m_SiluetaObjetivo = ColorARGB(Byte(a), Byte(r), Byte(g), Byte(b));
+    SiluetaHacia(ColorARGB(Byte(a), Byte(r), Byte(g), Byte(b)), iFrames);
+}
+
+void CPersoSecTazmo::SiluetaHacia(ColorARGB objetivo, int iFrames)
+{
+    m_SiluetaObjetivo = objetivo;
     m_iFramesSilueta = std::max(iFrames, 0);
     // No frames: the colour is there at once (and drawn from now on).
     if (m_iFramesSilueta == 0) {

@@ -70,6 +70,9 @@ public:
     void Habla(bool bHabla) { m_bHablando = bHabla; }
     void Salta() { m_fSalto = 0.0f; }
     // Ramps toward a target over a number of frames (none or fewer: at once).
+    // A fade to nothing takes the silhouette with it, over the same frames: a
+    // character that leaves leaves no shadow behind. A silhouette may still be
+    // shown on a character that was never faded in.
     void FadeTo(float fAlfa, int iFrames);
     void EscalaA(float fEscala, int iFrames);
     void VeAPosX(float x, int iFrames);
@@ -115,4 +118,5 @@ public:
 
 private:
     void InicializaCampos();
+    void SiluetaHacia(ColorARGB objetivo, int iFrames);
 };

@@ -173,6 +173,68 @@ TEST_F(Elementos, SilhouetteDrawsACharacterWithoutAlpha)
     EXPECT_EQ(rojosEnCara(), 0);
 }
 
+// A character in silhouette that fades out (or is faded to nothing) leaves
+// nothing on the field: the shadow goes with the body, over the same frames.
+// Faded in again, it comes back without its shadow.
+TEST_F(Elementos, AFadeOutTakesTheSilhouetteWithIt)
+{
+    CPersoSecTazmo& p = Maida();
+    p.VeAPosX(512.0f, 0);
+    const auto encendidos = [&] {
+        g_pSistema2D->DibuixaQuadre(nullptr, 0, 0, 1024, 768, CSistema2D::FesColorARGB(0, 0, 0, 255), true);
+        p.Dibuja();
+        std::vector<uint8_t> px;
+        EXPECT_TRUE(plat::ReadFrame(&px));
+        int n = 0;
+        for (int y = 60; y < 500; y += 4)
+            for (int x = 400; x < 624; x += 4) {
+                const size_t i = (size_t(y) * plat::kFieldWidth + size_t(x)) * 4;
+                if (px[i] > 24 || px[i + 1] > 24 || px[i + 2] > 24) ++n;
+            }
+        return n;
+    };
+    struct Caso {
+        const char* nombre;
+        void (*salida)(CPersoSecTazmo&);
+        int frames;
+    };
+    const Caso casos[] = {
+        {"fade out", [](CPersoSecTazmo& c) { c.FadeTo(0.0f, CPersoSecTazmo::kFramesFundido); },
+         CPersoSecTazmo::kFramesFundido},
+        {"fade to nothing over 40", [](CPersoSecTazmo& c) { c.FadeTo(0.0f, 40); }, 40},
+        {"fade to nothing at once", [](CPersoSecTazmo& c) { c.FadeTo(0.0f, 0); }, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        p.FadeTo(1.0f, 0);
+        p.SiluetaFadeTo(0.6f, 1.0f, 0.0f, 0.0f, 0);
+        PasosPerso(10);
+        ASSERT_GT(encendidos(), 50);
+        c.salida(p);
+        if (c.frames > 1) {
+            PasosPerso(c.frames / 2);
+            EXPECT_GT(p.m_Silueta.a, 0); // going, not gone at once
+        }
+        PasosPerso(c.frames + 1);
+        EXPECT_EQ(p.m_Silueta.a, 0);
+        EXPECT_EQ(encendidos(), 0);
+        p.FadeTo(1.0f, 0);
+        PasosPerso(10);
+        EXPECT_EQ(p.m_Silueta.a, 0);
+        EXPECT_EQ(p.m_SiluetaObjetivo.r, 255); // its colour kept for a later fade up
+        EXPECT_GT(encendidos(), 50);
+    }
+    // A shadow on a character never faded in still shows, and a fade to a
+    // dimmer body keeps it.
+    p.FadeTo(0.0f, 0);
+    p.SiluetaFadeTo(0.7f, 0.0f, 0.0f, 1.0f, 0);
+    EXPECT_GT(encendidos(), 50);
+    p.FadeTo(0.5f, 4);
+    PasosPerso(5);
+    EXPECT_EQ(p.m_Silueta.a, uint8_t(0.7f * 255.0f));
+    EXPECT_GT(encendidos(), 50);
+}
+
 TEST_F(Elementos, FaceTuningIsADevelopersSwitchOffByDefault)
 {
     CPersoSecTazmo asesino;
