@@ -186,6 +186,14 @@ struct Device {
     // present does not take the window (see Window.h).
     bool backDepthPending = false;
     float backDepthPendingZ = 1.0f;
+
+    // Fill counting: a samples query open over the draws of one frame, in
+    // the context counting was switched on in.
+    bool countFill = false;
+    void* fillContext = nullptr;
+    GLuint fillQuery = 0;
+    bool fillOpen = false;
+    uint64_t filled = 0;
 };
 
 Device g_dev;
@@ -476,6 +484,7 @@ bool ApplyState(const RenderState& s, bool opaque = false)
 }
 
 void Flush();
+void OpenFillCount();
 
 // Binds the target with the selected viewport as the drawing area, applies
 // the state and the space program for a draw; null when nothing can be
@@ -507,10 +516,31 @@ ContextObjects* BeginSpaceDraw(const SpaceDraw& d)
     else
         glUniform4f(p.uPlace, w / W, ox, h / H, -oy);
     glBindVertexArray(c->vaoSpace);
+    OpenFillCount();
     return c;
 }
 
 void EndSpaceDraw() { g_drawCalls.fetch_add(1, std::memory_order_relaxed); }
+
+// Opens the fill query before a draw when counting (in its own context).
+void OpenFillCount()
+{
+    if (!g_dev.countFill || g_dev.fillOpen || !g_dev.fillQuery) return;
+    if (SDL_GL_GetCurrentContext() != g_dev.fillContext) return;
+    glBeginQuery(GL_SAMPLES_PASSED, g_dev.fillQuery);
+    g_dev.fillOpen = true;
+}
+
+// Closes the fill query and adds what it counted (waits for its draws).
+void CloseFillCount()
+{
+    if (!g_dev.fillOpen || SDL_GL_GetCurrentContext() != g_dev.fillContext) return;
+    glEndQuery(GL_SAMPLES_PASSED);
+    g_dev.fillOpen = false;
+    GLuint64 n = 0;
+    glGetQueryObjectui64v(g_dev.fillQuery, GL_QUERY_RESULT, &n);
+    g_dev.filled += n;
+}
 
 void Flush()
 {
@@ -531,6 +561,7 @@ void Flush()
     // Fresh storage each time, so the driver need not wait for the last draw.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), g_dev.pending.data(), GL_STREAM_DRAW);
     GLsizei quads = static_cast<GLsizei>(g_dev.pending.size() / 4);
+    OpenFillCount();
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
     g_drawCalls.fetch_add(1, std::memory_order_relaxed);
     g_dev.pending.clear();
@@ -634,6 +665,10 @@ void DestroyRenderDevice()
         for (Program& p : g_dev.spacePrograms)
             if (p.id) glDeleteProgram(p.id);
         if (g_dev.ebo) glDeleteBuffers(1, &g_dev.ebo);
+        if (g_dev.fillQuery && g_dev.fillContext == ctx) {
+            if (g_dev.fillOpen) glEndQuery(GL_SAMPLES_PASSED);
+            glDeleteQueries(1, &g_dev.fillQuery);
+        }
         if (g_dev.samplers[0]) glDeleteSamplers(2, g_dev.samplers);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
@@ -985,6 +1020,7 @@ bool PresentFrame()
         return false;
     }
     Flush();
+    CloseFillCount();
     bool ok = PresentBackBuffer();
     // Another context may use what this one drew.
     glFlush();
@@ -1039,6 +1075,35 @@ bool ReadFrame(std::vector<uint8_t>* rgba)
 }
 
 uint64_t DrawCallCount() { return g_drawCalls.load(std::memory_order_relaxed); }
+
+void CountFill(bool on)
+{
+    if (!g_dev.exists || on == g_dev.countFill) return;
+    Flush();
+    CloseFillCount();
+    g_dev.countFill = on;
+    if (!on) return;
+    void* ctx = SDL_GL_GetCurrentContext();
+    if (g_dev.fillQuery && ctx != g_dev.fillContext) g_dev.fillQuery = 0; // that context's name
+    if (!g_dev.fillQuery) glGenQueries(1, &g_dev.fillQuery);
+    g_dev.fillContext = ctx;
+}
+
+uint64_t FilledPixelCount()
+{
+    if (!g_dev.exists) return 0;
+    Flush();
+    CloseFillCount();
+    return g_dev.filled;
+}
+
+uint64_t FieldPixelsShown()
+{
+    if (g_dev.pending.empty()) RefreshScreen();
+    const Screen& s = g_dev.screen;
+    return static_cast<uint64_t>(std::max(0, s.field.w)) * static_cast<uint64_t>(std::max(0, s.field.h));
+}
+
 
 // ---------------------------------------------------------------------------
 // Drawing in space
