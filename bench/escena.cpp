@@ -5,6 +5,8 @@
 //   frame_fraction: update + draw (finished on the device) over the 33.3 ms
 //                   of a logic step (the target is under 0.5 on llvmpipe)
 //   draw_calls:     the device draws one frame makes
+//   fill_layers:    the pixels one frame shades over the field's pixels
+//                   (counted on one frame in four)
 #include "engine/app/Sistemas.h"
 #include "engine/audio/GestorSonido.h"
 #include "engine/core/CatalogoMotor.h"
@@ -19,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -146,8 +149,12 @@ void Escena(benchmark::State& state)
     plat::FlushQuads();
     plat::FinishRendering();
     double segundos = 0.0;
-    uint64_t dibujos = 0;
+    uint64_t dibujos = 0, relleno = 0;
+    int contados = 0, k = 0;
     for (auto _ : state) {
+        const bool bCuenta = k++ % 4 == 0;
+        plat::CountFill(bCuenta);
+        const uint64_t rellenoAntes = plat::FilledPixelCount();
         const uint64_t antes = plat::DrawCallCount();
         const auto t0 = std::chrono::steady_clock::now();
         e.Paso();
@@ -155,10 +162,17 @@ void Escena(benchmark::State& state)
         plat::FinishRendering();
         segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         dibujos += plat::DrawCallCount() - antes;
+        if (bCuenta) {
+            relleno += plat::FilledPixelCount() - rellenoAntes;
+            ++contados;
+        }
     }
+    plat::CountFill(false);
     const double n = double(state.iterations());
     state.counters["frame_fraction"] = segundos * 1e3 / n / kPasoMs;
     state.counters["draw_calls"] = double(dibujos) / n;
+    state.counters["fill_layers"] =
+        double(relleno) / std::max(1, contados) / double(std::max<uint64_t>(1, plat::FieldPixelsShown()));
 }
 BENCHMARK(Escena)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,9 @@
 //   step_fraction: frame_ms over the 33.3 ms of a logic step (the target for
 //                  the board alone is under 0.25 on llvmpipe)
 //   draw_calls:    the device draws one frame makes
+//   fill_layers:   the pixels one frame shades over the field's pixels
+//   peak_rss_mb:   the most the process has been resident, the game
+//                  started and the stage in play
 //
 // PartidaHistoria: the same board as a story stage shows it, with the HUD
 // and its character, the cabalistic circle in the middle of a seal's burst
@@ -54,6 +57,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -95,12 +99,18 @@ struct Medida {
     double segundos = 0.0;            // the whole step, finished on the device
     double peor = 0.0;
     uint64_t dibujos = 0;
-    int pasos = 0;
+    uint64_t relleno = 0;
+    int pasos = 0, pasosContados = 0;
 
     template <class Actualiza, class Dibuja>
     double Paso(Actualiza&& actualiza, Dibuja&& dibuja)
     {
         const uint64_t antes = plat::DrawCallCount();
+        // The fill is counted on one step in four: counting costs the
+        // rasteriser a little.
+        const bool bCuenta = pasos % 4 == 0;
+        plat::CountFill(bCuenta);
+        const uint64_t rellenoAntes = plat::FilledPixelCount();
         const auto t0 = std::chrono::steady_clock::now();
         actualiza();
         const auto t1 = std::chrono::steady_clock::now();
@@ -117,6 +127,10 @@ struct Medida {
         segundos += s;
         peor = std::max(peor, s);
         dibujos += plat::DrawCallCount() - antes;
+        if (bCuenta) {
+            relleno += plat::FilledPixelCount() - rellenoAntes;
+            ++pasosContados;
+        }
         ++pasos;
         return s;
     }
@@ -129,6 +143,17 @@ struct Medida {
         state.counters["frame_ms"] = segundos * 1e3 / n;
         state.counters["step_fraction"] = segundos * 1e3 / n / kPasoMs;
         state.counters["draw_calls"] = double(dibujos) / n;
+        const double campo = double(std::max<uint64_t>(1, plat::FieldPixelsShown()));
+        state.counters["fill_layers"] = double(relleno) / std::max(1, pasosContados) / campo;
+        state.counters["peak_rss_mb"] = PicoResidenteMb();
+    }
+    // The process's peak resident size (VmHWM), in megabytes.
+    static double PicoResidenteMb()
+    {
+        std::ifstream f("/proc/self/status");
+        for (std::string s; std::getline(f, s);)
+            if (s.rfind("VmHWM:", 0) == 0) return std::atof(s.c_str() + 6) / 1024.0;
+        return 0.0;
     }
 };
 

@@ -135,6 +135,16 @@ bool ReadFrame(std::vector<uint8_t>* rgba);
 // Draw calls issued since the device was created (tests, benchmarks).
 uint64_t DrawCallCount();
 
+// Fill: the pixels the rasteriser shades, every draw on every target
+// counted once per pixel it covers (clears and copies not counted). Counted
+// only while switched on, as counting costs the rasteriser a little; the
+// total since counting was first switched on, finished draws included
+// (reading it waits for the draws queued so far). Window pixels where the
+// window scales the field: FieldPixelsShown() is the field's size there.
+void CountFill(bool on);
+uint64_t FilledPixelCount();
+uint64_t FieldPixelsShown();
+
 // ---- Drawing in space ----
 //
 // Geometry placed in space goes through one 4x4 matrix (the world, view and

@@ -1,13 +1,16 @@
 // The game's idle cost and start-up next to a minimal SDL2 + OpenGL 3.3
 // program (bench_minimal_gl), both under Xvfb at 1280x1024.
 //
-// Idle: the game (a first run: black field and pointer) and the minimal
-// program run side by side, each on an X server of its own, windowed and
-// then full screen; the CPU both use over the same seconds is compared.
+// Idle: the game (a first run: black field and pointer), the minimal
+// program clearing its frames and the same program drawing four full-field
+// layers a frame (the floor a screen's cost is held to) run side by side,
+// each on an X server of its own, windowed and then full screen; the CPU
+// they use over the same seconds is compared: idle_cpu_ratio is the game's
+// over the clearing program's, layers4_ratio over the four layers'.
 // Start-up: from exec to the first frame shown (seen through first_swap.c),
 // each program started several times in turn; the medians are compared.
 //
-//   bench_idle [seconds]     prints the figures and idle_cpu_ratio, startup_ratio
+//   bench_idle [seconds]     prints the figures and idle_cpu_ratio, layers4_ratio, startup_ratio
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -183,9 +186,9 @@ int main(int argc, char** argv)
 {
     const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 6.0;
     const Program game{MG_GAME_EXE, {}};
-    XServer serverA, serverB;
-    const std::string displayA = serverA.Start(), displayB = serverB.Start();
-    if (displayA.empty() || displayB.empty()) {
+    XServer serverA, serverB, serverC;
+    const std::string displayA = serverA.Start(), displayB = serverB.Start(), displayC = serverC.Start();
+    if (displayA.empty() || displayB.empty() || displayC.empty()) {
         std::fprintf(stderr, "bench_idle: no Xvfb could be started\n");
         return 1;
     }
@@ -193,28 +196,34 @@ int main(int argc, char** argv)
     bool failed = false;
 
     for (bool fullscreen : {false, true}) {
-        const Program minimal{MG_MINIMAL_EXE, fullscreen ? std::vector<std::string>{"--fullscreen"}
-                                                         : std::vector<std::string>{}};
+        std::vector<std::string> mode;
+        if (fullscreen) mode.push_back("--fullscreen");
+        std::vector<std::string> layered = mode;
+        layered.insert(layered.end(), {"--layers", "4"});
+        const Program minimal{MG_MINIMAL_EXE, mode}, layers{MG_MINIMAL_EXE, layered};
         const std::string home = MakeHome(base, fullscreen);
-        Run g(game, displayA, home), m(minimal, displayB, home);
-        if (g.FirstFrame(60) < 0 || m.FirstFrame(60) < 0) {
+        Run g(game, displayA, home), m(minimal, displayB, home), l(layers, displayC, home);
+        if (g.FirstFrame(60) < 0 || m.FirstFrame(60) < 0 || l.FirstFrame(60) < 0) {
             std::fprintf(stderr, "bench_idle: a program showed no frame\n");
             failed = true;
             break;
         }
         // Past start-up before counting.
         std::this_thread::sleep_for(std::chrono::seconds(2));
-        const double t0 = Now(), g0 = g.CpuSeconds(), m0 = m.CpuSeconds();
+        const double t0 = Now(), g0 = g.CpuSeconds(), m0 = m.CpuSeconds(), l0 = l.CpuSeconds();
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        const double t1 = Now(), g1 = g.CpuSeconds(), m1 = m.CpuSeconds();
-        if (!g.Alive() || !m.Alive()) {
+        const double t1 = Now(), g1 = g.CpuSeconds(), m1 = m.CpuSeconds(), l1 = l.CpuSeconds();
+        if (!g.Alive() || !m.Alive() || !l.Alive()) {
             std::fprintf(stderr, "bench_idle: a program ended while measured\n");
             failed = true;
             break;
         }
         const double gp = 100.0 * (g1 - g0) / (t1 - t0), mp = 100.0 * (m1 - m0) / (t1 - t0);
-        std::printf("idle %-11s game %6.1f%%  minimal %6.1f%%  idle_cpu_ratio %.2f\n",
-                    fullscreen ? "full screen" : "windowed", gp, mp, mp > 0 ? gp / mp : 0.0);
+        const double lp = 100.0 * (l1 - l0) / (t1 - t0);
+        std::printf("idle %-11s game %6.1f%%  minimal %6.1f%%  four layers %6.1f%%  idle_cpu_ratio %.2f  "
+                    "layers4_ratio %.2f\n",
+                    fullscreen ? "full screen" : "windowed", gp, mp, lp, mp > 0 ? gp / mp : 0.0,
+                    lp > 0 ? gp / lp : 0.0);
     }
 
     if (!failed) {

@@ -2,6 +2,8 @@
 // rendered from a text, or a render target that others draw into. The
 // texture exists only while the bitmap is in use (or loaded at once).
 #pragma once
+#include <cstdint>
+#include <vector>
 
 namespace plat {
 struct Texture;
@@ -53,6 +55,18 @@ public:
     int m_iEnUs = 0;        // sprites on it marked in use
     bool m_bIdioma = false; // the file name holds the language marker
     int m_iMarcaPlaceholder = 3; // 0 for the shared placeholder image
+    // A file image's coverage: the texture in cells of kCeldaCobertura
+    // texels, row after row, 1 where a texel that is not wholly transparent
+    // lies in the cell or within kMargenCobertura texels of it (what a
+    // filtered draw may sample there). Empty when not known: the image has
+    // not been read whole from its file.
+    static constexpr int kCeldaCobertura = 32;
+    static constexpr int kMargenCobertura = 2;
+    std::vector<uint8_t> m_Cobertura;
+    int m_iCeldasX = 0, m_iCeldasY = 0;
+    // Every texel of the image's outermost row and column on each side is
+    // wholly transparent (known with the coverage).
+    bool m_bVoraBuida = false;
 
     // Frees the kind's own data (name; text and own sprite). Not the texture.
     void AlliberaDades();

@@ -430,7 +430,37 @@ void CSistema2D::AlliberaTextura(Bitmap* pBitmap)
     Desbloqueja(BLOQUEIG_DISPOSITIU);
     pBitmap->m_pTextura = nullptr;
     pBitmap->m_iAmpladaTextura = pBitmap->m_iAlcadaTextura = 0;
+    pBitmap->m_Cobertura.clear();
+    pBitmap->m_iCeldasX = pBitmap->m_iCeldasY = 0;
+    pBitmap->m_bVoraBuida = false;
 }
+
+namespace {
+
+// Marks the cells a band of an image's rows reaches with texels that are
+// not wholly transparent (see Bitmap::m_Cobertura).
+void MarcaCobertura(Bitmap* b, const uint32_t* pArgb, int y0, int w, int h, int iPas)
+{
+    constexpr int C = Bitmap::kCeldaCobertura, M = Bitmap::kMargenCobertura;
+    const int nx = b->m_iCeldasX, ny = b->m_iCeldasY;
+    if (b->m_Cobertura.empty()) return;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* fila = pArgb + static_cast<size_t>(y) * iPas;
+        const int ty = y0 + y;
+        const int cy0 = std::max(0, (ty - M) / C), cy1 = std::min(ny - 1, (ty + M) / C);
+        for (int x = 0; x < w; ++x) {
+            if ((fila[x] >> 24) == 0) continue;
+            const int cx0 = std::max(0, (x - M) / C), cx1 = std::min(nx - 1, (x + M) / C);
+            for (int cy = cy0; cy <= cy1; ++cy)
+                for (int cx = cx0; cx <= cx1; ++cx) b->m_Cobertura[static_cast<size_t>(cy) * nx + cx] = 1;
+            // The rest of this cell's run is marked already.
+            const int fin = std::min(w, (x / C + 1) * C - M);
+            if (fin - 1 > x) x = fin - 1;
+        }
+    }
+}
+
+} // namespace
 
 void CSistema2D::EsborraBitmap(Bitmap* pBitmap)
 {
@@ -712,13 +742,32 @@ bool CSistema2D::CarregaPNG(Bitmap* pBitmap, bool bNomesCapcalera, bool* pbDanad
         CSistema2D* pSistema;
         Bitmap* pBitmap;
     } pujada{this, pBitmap};
-    auto puja = [](void* pUsuari, int w, int, int y, int h, const uint32_t* pArgb) {
+    auto puja = [](void* pUsuari, int w, int iAlcada, int y, int h, const uint32_t* pArgb) {
         auto* p = static_cast<Pujada*>(pUsuari);
+        MarcaCobertura(p->pBitmap, pArgb, y, w, h, w);
+        for (int f = 0; f < h && p->pBitmap->m_bVoraBuida; ++f) {
+            const uint32_t* fila = pArgb + static_cast<size_t>(f) * w;
+            const bool bExtrem = y + f == 0 || y + f == iAlcada - 1;
+            for (int x = 0; x < w; x += bExtrem ? 1 : std::max(1, w - 1))
+                if (fila[x] >> 24) p->pBitmap->m_bVoraBuida = false;
+        }
         return p->pSistema->PujaTexels(p->pBitmap, pArgb, y, w, h, w);
     };
+    // The coverage starts empty (all beyond the image is zeroed) and is kept
+    // only when the whole image was read.
+    constexpr int C = Bitmap::kCeldaCobertura;
+    pBitmap->m_iCeldasX = (pBitmap->m_iAmpladaTextura + C - 1) / C;
+    pBitmap->m_iCeldasY = (pBitmap->m_iAlcadaTextura + C - 1) / C;
+    pBitmap->m_Cobertura.assign(static_cast<size_t>(pBitmap->m_iCeldasX) * pBitmap->m_iCeldasY, 0);
+    pBitmap->m_bVoraBuida = true;
     bool bConvertida = false;
     const bool bLlegida = LlegeixFitxerPNGPerFranges(pBitmap->m_szFitxer, pBitmap->m_bOpac, puja, &pujada, &bConvertida);
     if (pbDanada) *pbDanada = !bLlegida;
+    if (!bLlegida || !bConvertida) {
+        pBitmap->m_bVoraBuida = false;
+        pBitmap->m_Cobertura.clear();
+        pBitmap->m_iCeldasX = pBitmap->m_iCeldasY = 0;
+    }
     return bLlegida && bConvertida;
 }
 
@@ -1079,13 +1128,116 @@ void CSistema2D::DibuixaSpriteEX3(Sprite* pDesti, Sprite* pSprite, int iFlags, c
         {p[6], p[7], 0.0f, 1.0f, colors[3], u1, v0}, // right-top
     };
     Bloqueja(BLOQUEIG_DISPOSITIU, "DibuixaSpriteEX3");
-    AplicaEstats(FlagsDeDibuix(iFlags), false);
+    const int iEstats = FlagsDeDibuix(iFlags);
+    AplicaEstats(iEstats, false);
     plat::SetTexture(b->m_pTextura);
     bool bFet = true;
     if (pDesti)
         bFet = PassaABitmapSenseBloqueig(pDesti->m_pBitmap, -1, -1);
     else
         PassaAPantalla();
-    if (bFet) plat::DrawQuad(v);
+    if (bFet && !DibuixaNomesCobert(b, iEstats, v)) plat::DrawQuad(v);
     Desbloqueja(BLOQUEIG_DISPOSITIU);
+}
+
+// A large picture with wholly transparent parts, drawn with states under
+// which a transparent texel leaves its pixel as it is, is drawn as the
+// pieces of its quad over the cells of its texture that hold something
+// (see Bitmap::m_Cobertura): the pixels over the empty ones are not shaded
+// at all. Only for a quad the pieces tile exactly: a parallelogram whose
+// texture coordinates run along its sides, one colour, within the texture
+// (no wrapping). True when drawn so.
+bool CSistema2D::DibuixaNomesCobert(const Bitmap* b, int iEstats, const plat::QuadVertex* q)
+{
+    constexpr int C = Bitmap::kCeldaCobertura;
+    constexpr float kAreaMinima = 128.0f * 128.0f;
+    constexpr int kPecesMaximes = 64;
+    if (b->m_Cobertura.empty() || (iEstats & (ESTAT_MAXIM | ESTAT_MINIM | ESTAT_Z_ESCRIU))) return false;
+    // Corners: 0 left-bottom, 1 left-top, 2 right-bottom, 3 right-top.
+    if (q[0].colour != q[1].colour || q[0].colour != q[2].colour || q[0].colour != q[3].colour) return false;
+    constexpr float kTolerancia = 1.0f / 128.0f; // of a pixel: corners turned by a rotation
+    if (std::abs(q[0].x + q[3].x - q[1].x - q[2].x) > kTolerancia ||
+        std::abs(q[0].y + q[3].y - q[1].y - q[2].y) > kTolerancia)
+        return false;
+    if (q[0].u != q[1].u || q[2].u != q[3].u || q[1].v != q[3].v || q[0].v != q[2].v) return false;
+    const float ax = q[3].x - q[1].x, ay = q[3].y - q[1].y; // left-top to right-top
+    const float bx = q[0].x - q[1].x, by = q[0].y - q[1].y; // left-top to left-bottom
+    // A turned quad's pieces meet its edges at points the rasteriser rounds
+    // to its own grid: a pixel right on an edge may fall the other way, seen
+    // only where the image's edge holds something.
+    const bool bAlEix = (ay == 0.0f && bx == 0.0f) || (ax == 0.0f && by == 0.0f);
+    if (!bAlEix && !b->m_bVoraBuida) return false;
+    if (std::abs(ax * by - ay * bx) < kAreaMinima) return false;
+    const float W = static_cast<float>(b->m_iAmpladaTextura), H = static_cast<float>(b->m_iAlcadaTextura);
+    const float U0 = q[1].u * W, U1 = q[3].u * W, V0 = q[1].v * H, V1 = q[0].v * H;
+    // A whole image's coordinates run half a texel in from its left and top
+    // edges and as far past its right and bottom ones (see AparencaSprite):
+    // where that passes the texture's edge the pieces along it sample what
+    // wraps round, and are drawn whatever their cells hold.
+    if (std::min(U0, U1) < 0.0f || std::max(U0, U1) > W + 1.0f || std::min(V0, V1) < 0.0f ||
+        std::max(V0, V1) > H + 1.0f || U0 == U1 || V0 == V1)
+        return false;
+    const bool bVoraU = std::max(U0, U1) > W - Bitmap::kMargenCobertura;
+    const bool bVoraV = std::max(V0, V1) > H - Bitmap::kMargenCobertura;
+    // Reduced more than twice, a pixel near a piece's edge may sample
+    // beyond the margin its cell takes in.
+    constexpr float kReduccioMaxima = 2.0f;
+    if (std::abs(U1 - U0) > kReduccioMaxima * std::hypot(ax, ay) ||
+        std::abs(V1 - V0) > kReduccioMaxima * std::hypot(bx, by))
+        return false;
+    // The cuts along each side where the texture's cells meet, as fractions
+    // of the side.
+    auto talls = [](float a0, float a1, std::vector<float>* t) {
+        t->assign(1, 0.0f);
+        const float lo = std::min(a0, a1), hi = std::max(a0, a1);
+        std::vector<float> k;
+        for (float c = (std::floor(lo / C) + 1) * C; c < hi; c += C) k.push_back((c - a0) / (a1 - a0));
+        if (a1 < a0) std::reverse(k.begin(), k.end());
+        t->insert(t->end(), k.begin(), k.end());
+        t->push_back(1.0f);
+    };
+    std::vector<float> ts, tt;
+    talls(U0, U1, &ts);
+    talls(V0, V1, &tt);
+    const int ns = static_cast<int>(ts.size()) - 1, nt = static_cast<int>(tt.size()) - 1;
+    if (ns * nt > kPecesMaximes * kPecesMaximes) return false;
+    // Which pieces hold something: each lies within one cell.
+    std::vector<uint8_t> ple(static_cast<size_t>(ns) * nt);
+    bool bBuit = false;
+    for (int j = 0; j < nt; ++j) {
+        const float vm = V0 + (V1 - V0) * 0.5f * (tt[j] + tt[j + 1]);
+        const int cy = std::clamp(static_cast<int>(vm / C), 0, b->m_iCeldasY - 1);
+        for (int i = 0; i < ns; ++i) {
+            const float um = U0 + (U1 - U0) * 0.5f * (ts[i] + ts[i + 1]);
+            const int cx = std::clamp(static_cast<int>(um / C), 0, b->m_iCeldasX - 1);
+            const bool bVora = (bVoraU && cx == b->m_iCeldasX - 1) || (bVoraV && cy == b->m_iCeldasY - 1);
+            ple[static_cast<size_t>(j) * ns + i] =
+                bVora || b->m_Cobertura[static_cast<size_t>(cy) * b->m_iCeldasX + cx];
+            bBuit = bBuit || !ple[static_cast<size_t>(j) * ns + i];
+        }
+    }
+    if (!bBuit) return false;
+    // The pieces' corners are worked out once each, so that neighbours
+    // share them exactly and the pieces meet without gap or overlap.
+    std::vector<plat::QuadVertex> punts(static_cast<size_t>(ns + 1) * (nt + 1));
+    for (int j = 0; j <= nt; ++j)
+        for (int i = 0; i <= ns; ++i) {
+            const float s = ts[i], t = tt[j];
+            plat::QuadVertex& p = punts[static_cast<size_t>(j) * (ns + 1) + i];
+            p = q[1];
+            // Between the four corners themselves, so that the pieces' outer
+            // edges lie on the quad's own.
+            p.x = (1.0f - t) * ((1.0f - s) * q[1].x + s * q[3].x) + t * ((1.0f - s) * q[0].x + s * q[2].x);
+            p.y = (1.0f - t) * ((1.0f - s) * q[1].y + s * q[3].y) + t * ((1.0f - s) * q[0].y + s * q[2].y);
+            p.u = q[1].u + s * (q[3].u - q[1].u);
+            p.v = q[1].v + t * (q[0].v - q[1].v);
+        }
+    for (int j = 0; j < nt; ++j)
+        for (int i = 0; i < ns; ++i) {
+            if (!ple[static_cast<size_t>(j) * ns + i]) continue;
+            auto at = [&](int di, int dj) { return punts[static_cast<size_t>(j + dj) * (ns + 1) + i + di]; };
+            const plat::QuadVertex peca[4] = {at(0, 1), at(0, 0), at(1, 1), at(1, 0)};
+            plat::DrawQuad(peca);
+        }
+    return true;
 }

@@ -15,6 +15,7 @@
 
 namespace plat {
 struct Texture;
+struct QuadVertex;
 }
 class CFont;
 class CGestorFonts;
@@ -203,6 +204,7 @@ private:
     // format.
     bool PujaTexels(Bitmap* pBitmap, const uint32_t* pArgb, int y, int w, int h, int iPas);
     void ZeroFora(Bitmap* pBitmap);
+    bool DibuixaNomesCobert(const Bitmap* b, int iEstats, const plat::QuadVertex* q);
     bool PassaAMode(bool bFullScreen, const char* szNom);
     bool PassaABitmapSenseBloqueig(Bitmap* pBitmap, int iAmplada, int iAlcada);
 

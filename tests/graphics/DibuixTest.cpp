@@ -2,6 +2,7 @@
 #include "Ajudes.h"
 
 #include "platform/RenderDevice.h"
+#include "platform/Window.h"
 
 #include <cmath>
 #include <png.h>
@@ -373,6 +374,187 @@ TEST_F(ProvaGrafics, SpritesSharingStateAreBatched)
     LlegeixPantalla();
     EXPECT_RGB(At(1, 101), 255, 0, 0);
     EXPECT_RGB(At(9, 101), 255, 255, 255);
+}
+
+// Pictures known to be opaque are drawn without blending; whatever may let
+// the background through must still blend with it: a translucent texel, a
+// draw alpha below 255, a sampled part outside the opaque rows, a texture
+// coordinate wrapping past the picture, a render target drawn into.
+TEST_F(ProvaGrafics, OnlyWhatIsOpaqueHidesTheBackground)
+{
+    EscriuPNGPla("opac.png", 8, 8, 200, 100, 50, 255);
+    EscriuPNGPla("translucid.png", 8, 8, 200, 100, 50, 128);
+    // Top four rows opaque, the bottom four transparent.
+    std::vector<uint8_t> bytes;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) bytes.insert(bytes.end(), {200, 100, 50, uint8_t(y < 4 ? 255 : 0)});
+    EscriuPNG("mig.png", 8, 8, PNG_COLOR_TYPE_RGBA, 8, bytes);
+    Sprite* opac = SpriteEnUs("opac.png");
+    Sprite* translucid = SpriteEnUs("translucid.png");
+    Sprite* mig = SpriteEnUs("mig.png");
+    Sprite* part = m_pSis->CopiaSprite(mig);
+    ASSERT_NE(part, nullptr);
+    // The same picture as a sprite four times its width: coordinates wrap.
+    Sprite* ample = m_pSis->CreaSpriteFitxer("opac.png", 0, 0, 32, 8, 0, 0, true, false);
+    m_pSis->MarcaSpriteEnUs(ample);
+    const int B[3] = {20, 140, 60};
+    const double a = 128.0 / 255.0;
+    struct Cas {
+        const char* nom;
+        Sprite* s;
+        int alfa;
+        int x, y;      // a pixel of the draw at 100, 100
+        bool bOpac;    // the picture's colour there, else blended with the background
+        double fAlfa;  // the blend's alpha
+    } casos[] = {
+        {"opaque picture", opac, 255, 103, 103, true, 1.0},
+        {"opaque picture at half alpha", opac, 128, 103, 103, false, a},
+        {"translucent picture", translucid, 255, 103, 103, false, a},
+        {"opaque rows of a half-transparent picture", mig, 255, 103, 101, true, 1.0},
+        {"transparent rows of a half-transparent picture", mig, 255, 103, 106, false, 0.0},
+        {"opaque picture wrapped", ample, 255, 120, 103, true, 1.0},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        Fons(B[0], B[1], B[2]);
+        m_pSis->DibuixaSpriteEX(nullptr, c.s, 100, 100, false, c.alfa, 0, 1, 1);
+        LlegeixPantalla();
+        const double f = c.bOpac ? 1.0 : c.fAlfa;
+        EXPECT_RGB(At(c.x, c.y), Mescla(200, B[0], f), Mescla(100, B[1], f), Mescla(50, B[2], f));
+        EXPECT_RGB(At(99, 103), B[0], B[1], B[2]);
+    }
+    // A capture of the screen is opaque; drawn into at half alpha, it lets
+    // the background through where that draw went.
+    Sprite* captura = m_pSis->CreaSpriteDestino(false, 1024, 768, 0, 0, true);
+    ASSERT_NE(captura, nullptr);
+    Fons(10, 20, 30);
+    m_pSis->Flipa(true);
+    m_pSis->CapturaPantallaActual(captura);
+    m_pSis->DibuixaSpriteEX(captura, opac, 0, 0, false, 128, 0, 1, 1);
+    Fons(B[0], B[1], B[2]);
+    m_pSis->DibuixaSprite(captura, 0, 0);
+    LlegeixPantalla();
+    const int t = Mescla(100, 20, a);
+    const double fAlfa = a * a + (1 - a);
+    EXPECT_NEAR(At(3, 3).g, Mescla(t, B[1], fAlfa), 3);
+    EXPECT_RGB(At(20, 20), 10, 20, 30);
+    m_pSis->AlliberaSprite(captura, true);
+    m_pSis->AlliberaSprite(ample, true);
+    m_pSis->AlliberaSprite(part, true);
+}
+
+// A large picture whose middle is empty is drawn as the pieces that hold
+// something: the same pixels as the whole quad (turned, scaled, filtered),
+// fewer of them shaded.
+TEST_F(ProvaGrafics, EmptyPartsOfLargePicturesAreNotShaded)
+{
+    // A 256x256 frame: a 40-texel border of changing colour, empty inside
+    // and on its outermost texels.
+    std::vector<uint8_t> bytes;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const bool vora = (x < 40 || y < 40 || x >= 216 || y >= 216) && x > 0 && y > 0 && x < 255 && y < 255;
+            bytes.insert(bytes.end(), {uint8_t(x), uint8_t(y), uint8_t(x ^ y), uint8_t(vora ? 200 : 0)});
+        }
+    EscriuPNG("marc.png", 256, 256, PNG_COLOR_TYPE_RGBA, 8, bytes);
+    Sprite* s = SpriteEnUs("marc.png");
+    ASSERT_NE(s, nullptr);
+    plat::CountFill(true);
+    struct Cas {
+        const char* nom;
+        float fRotacio, fEscala;
+    } casos[] = {{"as it is", 0.0f, 1.0f}, {"turned and enlarged", 0.5f, 1.7f}, {"reduced", 0.0f, 0.6f}};
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        // The reference: one corner's alpha a step down, so the quad is
+        // drawn whole (within a level of the same pixels).
+        std::vector<uint8_t> pantalles[2];
+        uint64_t pixels[2];
+        for (int k = 0; k < 2; ++k) {
+            m_pSis->PosaColorCantonada(s, 0, ColorARGB(k ? 255 : 254, 255, 255, 255));
+            Fons(20, 140, 60);
+            const uint64_t abans = plat::FilledPixelCount();
+            m_pSis->DibuixaSpriteEX(nullptr, s, 300, 200, false, 255, c.fRotacio, c.fEscala, c.fEscala);
+            pixels[k] = plat::FilledPixelCount() - abans;
+            LlegeixPantalla();
+            pantalles[k] = m_aPantalla;
+        }
+        EXPECT_LT(pixels[1], pixels[0] * 4 / 5);
+        int diferents = 0;
+        for (size_t i = 0; i < pantalles[0].size(); ++i)
+            if (std::abs(int(pantalles[0][i]) - int(pantalles[1][i])) > 2)
+                ++diferents;
+        EXPECT_EQ(diferents, 0);
+    }
+    plat::CountFill(false);
+}
+
+// A draw that cannot change a pixel (plain or added with alpha 0 at every
+// corner) costs no draw call; a larger-of blend ignores alpha and still
+// shows.
+TEST_F(ProvaGrafics, InvisibleDrawsAreLeftOut)
+{
+    EscriuPNGPla("pla.png", 8, 8, 200, 100, 50, 255);
+    Sprite* s = SpriteEnUs("pla.png");
+    struct Cas {
+        const char* nom;
+        int flags;
+        bool bDibuixa;
+    } casos[] = {
+        {"plain", 0, false},
+        {"additive", SPRITE_ADDITIU, false},
+        {"larger of", SPRITE_MAXIM, true},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        Fons(20, 40, 60);
+        plat::FlushQuads();
+        const uint64_t abans = plat::DrawCallCount();
+        m_pSis->DibuixaSpriteEX2(nullptr, s, c.flags, nullptr, 100, 100, false, 0, 0, 1, 1);
+        plat::FlushQuads();
+        EXPECT_EQ(plat::DrawCallCount() - abans, c.bDibuixa ? 1u : 0u);
+        LlegeixPantalla();
+        if (c.bDibuixa)
+            EXPECT_RGB(At(103, 103), 200, 100, 60);
+        else
+            EXPECT_RGB(At(103, 103), 20, 40, 60);
+    }
+}
+
+// The fill count: every pixel a draw shades, on the screen (within the
+// field) and on render targets, once per draw.
+TEST_F(ProvaGrafics, FillCountsThePixelsShaded)
+{
+    EscriuPNGPla("pla.png", 10, 20, 200, 100, 50, 128);
+    Sprite* s = SpriteEnUs("pla.png");
+    Sprite* desti = m_pSis->CreaSpriteDestino(false, 16, 16, 0, 0, true);
+    ASSERT_NE(desti, nullptr);
+    plat::CountFill(true);
+    struct Cas {
+        const char* nom;
+        Sprite* desti;
+        float x, y;
+        uint64_t pixels;
+    } casos[] = {
+        {"inside the field", nullptr, 100, 100, 200},
+        {"half out on the left", nullptr, -5, 100, 100},
+        {"below the field", nullptr, 100, 800, 0},
+        {"into a target, cut to its size", desti, 0, 0, 160},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        const uint64_t abans = plat::FilledPixelCount();
+        m_pSis->DibuixaSpriteEX(c.desti, s, c.x, c.y, false, 255, 0, 1, 1);
+        EXPECT_EQ(plat::FilledPixelCount() - abans, c.pixels);
+    }
+    // Twice over the same place counts twice.
+    const uint64_t abans = plat::FilledPixelCount();
+    m_pSis->DibuixaSprite(s, 100, 100);
+    m_pSis->DibuixaSprite(s, 100, 100);
+    EXPECT_EQ(plat::FilledPixelCount() - abans, 400u);
+    plat::CountFill(false);
+    EXPECT_EQ(plat::FieldPixelsShown(), uint64_t(plat::kFieldWidth) * plat::kFieldHeight);
+    m_pSis->AlliberaSprite(desti, true);
 }
 
 TEST(Colors, PackedForms)
