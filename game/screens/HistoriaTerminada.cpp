@@ -50,7 +50,7 @@ void TerminaHistoria(RegistroPerfil& p, CGestorDesbloqueos& d, const CTablaNivel
     for (int c = 0; c < NUM_CAPITULOS_HISTORIA; ++c) desbloquea(NombreMarcador(MARCADOR_PRIMER_CAPITULO + c));
     // Who and what the scenes show.
     for (const Personaje& pj : RegistroPersonajes) desbloquea(NombreMarcador(MARCADOR_PRIMER_PERSONAJE + pj.m_iMarcador));
-    for (int i = 0; i < NUM_IMAGENES_ESCENA; ++i) desbloquea(NombreMarcador(MARCADOR_PRIMERA_GALERIA + i));
+    for (int i = 0; i < NUM_IMAGENES_GALERIA; ++i) desbloquea(NombreMarcador(MarcadorImagen(i)));
     // The credits, seen to their end after the last stage.
     for (const char* sz : CMenuCreditos::kMarcadores) desbloquea(sz);
     desbloquea(CMenuCreditos::kTrofeoFinal);

@@ -23,11 +23,13 @@ public:
     static constexpr int kPasosBotones = 120;
     enum { ID_JUGAR = 0, ID_SALTAR = 1 };
     // The two characters stand at these x (their feet at kPersonajeY), each
-    // some 2 x kMitadPersonaje wide; the chapter's title goes between them,
-    // under the card's medallion, never wider than the room they leave.
+    // at most 2 x kMitadPersonaje wide at their hems; the chapter's title
+    // goes between them, never wider than the room they leave, and low, at
+    // the height of their robes: higher up it would cross the faces and
+    // beards of their large silhouettes behind.
     static constexpr float kPersonajeIzqX = 176.0f, kPersonajeDerX = 848.0f, kPersonajeY = 675.0f;
-    static constexpr float kMitadPersonaje = 110.0f;
-    static constexpr float kTituloY = 345.0f;
+    static constexpr float kMitadPersonaje = 135.0f;
+    static constexpr float kTituloY = 580.0f;
     static constexpr float kAnchoTitulo = kPersonajeDerX - kPersonajeIzqX - 2.0f * kMitadPersonaje - 24.0f;
 
     // One chapter: its background, its title package, its two characters

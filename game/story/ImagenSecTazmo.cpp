@@ -12,7 +12,7 @@
 
 namespace {
 
-const FilaImagenEscena kImagenes[NUM_IMAGENES_ESCENA] = {
+const FilaImagenEscena kImagenes[] = {
     {"FondoMaida", juego::paquete::FONDO_MAIDA},
     {"FondoAldunia", juego::paquete::FONDO_ALDUNIA},
     {"FondoAdeletia", juego::paquete::FONDO_ADELETIA},
@@ -58,9 +58,31 @@ const FilaImagenEscena kImagenes[NUM_IMAGENES_ESCENA] = {
     {"VinyetaStokinnenHueleTaza", juego::paquete::VINYETA_STOKINNEN_HUELE_TAZA},
     {"VinyetaPlatoVacio", juego::paquete::VINYETA_PLATO_VACIO},
     {"VinyetaHuevosRevueltos", juego::paquete::VINYETA_HUEVOS_REVUELTOS},
+    // the scenes' own, beyond the gallery
+    {"FondoMercado", juego::paquete::FONDO_MERCADO},
+    {"FondoSalaConsejo", juego::paquete::FONDO_SALA_CONSEJO},
+    {"FondoRosaleda", juego::paquete::FONDO_ROSALEDA},
+    {"FondoPuertasOrrindale", juego::paquete::FONDO_PUERTAS_ORRINDALE},
+    {"VinyetaSelloBurlon", juego::paquete::VINYETA_SELLO_BURLON},
+    {"VinyetaDosAnillos", juego::paquete::VINYETA_DOS_ANILLOS},
+    {"VinyetaCampanaTorre", juego::paquete::VINYETA_CAMPANA_TORRE},
+    {"VinyetaCunaVacia", juego::paquete::VINYETA_CUNA_VACIA},
+    {"VinyetaPetalosAmarillos", juego::paquete::VINYETA_PETALOS_AMARILLOS},
+    {"VinyetaCerradura", juego::paquete::VINYETA_CERRADURA},
+    {"VinyetaTaponCristal", juego::paquete::VINYETA_TAPON_CRISTAL},
+    {"VinyetaCarta", juego::paquete::VINYETA_CARTA},
+    {"VinyetaEscudoFranz", juego::paquete::VINYETA_ESCUDO_FRANZ},
+    {"VinyetaLibroCuras", juego::paquete::VINYETA_LIBRO_CURAS},
+    {"VinyetaJardineroHermanas", juego::paquete::VINYETA_JARDINERO_HERMANAS},
 };
+static_assert(sizeof(kImagenes) / sizeof(kImagenes[0]) == NUM_IMAGENES_ESCENA);
 
 } // namespace
+
+int MarcadorImagen(int iFila)
+{
+    return iFila >= 0 && iFila < NUM_IMAGENES_GALERIA ? MARCADOR_PRIMERA_GALERIA + iFila : MARCADOR_NINGUNO;
+}
 
 const FilaImagenEscena& FilaImagen(int iFila) { return kImagenes[std::clamp(iFila, 0, NUM_IMAGENES_ESCENA - 1)]; }
 
@@ -84,8 +106,8 @@ bool CImagenSecTazmo::Carga(const char* szClave)
     m_bZoom = bZoom;
     m_iFila = BuscaFilaImagen(szClave);
     if (m_iFila == IMAGEN_ESCENA_NINGUNA) return false;
-    if (CGestorDesbloqueos* g = GestorDesbloqueosJuego())
-        g->Desbloquea(NombreMarcador(MARCADOR_PRIMERA_GALERIA + m_iFila), false);
+    if (CGestorDesbloqueos* g = GestorDesbloqueosJuego(); g && MarcadorImagen(m_iFila) != MARCADOR_NINGUNO)
+        g->Desbloquea(NombreMarcador(MarcadorImagen(m_iFila)), false);
     m_pPaquete = CopiaPaqueteCache(kImagenes[m_iFila].paquete);
     if (!m_pPaquete) {
         Libera();

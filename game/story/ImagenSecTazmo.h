@@ -8,14 +8,22 @@
 
 class CSPM;
 
-// The scenes' picture table, in gallery order: keys 0..16 are backgrounds,
-// 17..27 illustrations, 28..44 vignettes; row i unlocks MGaleria_i.
+// The scenes' picture table. Its first rows are the gallery's, in gallery
+// order: keys 0..16 are backgrounds, 17..27 illustrations, 28..44
+// vignettes, and row i unlocks MGaleria_i. The rows after them are pictures
+// of the scenes alone (backgrounds 45..48, vignettes 49..59): the gallery
+// does not show them and declaring one unlocks no marker, since the markers
+// after the gallery's are the seals'.
 struct FilaImagenEscena {
     const char* clave;   // what scripts write
     const char* paquete; // its package
 };
-constexpr int NUM_IMAGENES_ESCENA = 45;
-constexpr int IMAGEN_ESCENA_NINGUNA = 46;
+constexpr int NUM_IMAGENES_GALERIA = 45;
+constexpr int NUM_IMAGENES_ESCENA = 60;
+// No row: outside the table, so that no row can be taken for it.
+constexpr int IMAGEN_ESCENA_NINGUNA = -1;
+// The gallery marker a row unlocks, MARCADOR_NINGUNO for a row of the scenes alone.
+int MarcadorImagen(int iFila);
 const FilaImagenEscena& FilaImagen(int iFila);
 // The row of a key (without regard to case), IMAGEN_ESCENA_NINGUNA for none.
 int BuscaFilaImagen(const char* szClave);

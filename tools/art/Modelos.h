@@ -52,6 +52,13 @@ GeometriaFigura MideFiguraEntera(const char* nombre, double pieX, double pieY, d
 GeometriaFigura FiguraEntera(cairo_t* cr, const char* nombre, double pieX, double pieY, double alto,
                              double medioAncho);
 
+// The bust of a character whose scene pictures have their own painter
+// (Maida, Stokinnen): that painter's picture, face included, its head of
+// radius r centred on (cx, cy), gesto as for FiguraModelo; so a portrait
+// of them is the face the scenes show. False, painting nothing, for any
+// other name.
+bool BustoPropio(cairo_t* cr, const char* nombre, double cx, double cy, double r, int gesto);
+
 // One eye of the model at (x, y) for head radius r, open by `abierto`
 // (1 open .. 0 closed).
 void OjoModelo(cairo_t* cr, int modelo, double x, double y, double r, double abierto);

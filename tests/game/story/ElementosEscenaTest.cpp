@@ -285,6 +285,31 @@ TEST_F(Elementos, DeclaringUnlocksTheMarkersAtOnce)
     EXPECT_NEAR(i.m_pPaquete->m_fEscalaX, 1.15f, 1e-5f);
 }
 
+// The pictures after the gallery's belong to the scenes alone: they load and
+// unlock no marker, and above all not the gallery seals whose markers follow
+// the gallery's pictures.
+TEST_F(Elementos, ThePicturesOfTheScenesAloneUnlockNoMarker)
+{
+    const auto sellosCerrados = [&] {
+        for (int i = 0; i < NUM_SELLOS_GALERIA; ++i)
+            if (Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + i))) return false;
+        return true;
+    };
+    ASSERT_TRUE(sellosCerrados());
+    std::string guion;
+    for (int i = NUM_IMAGENES_GALERIA; i < NUM_IMAGENES_ESCENA; ++i) {
+        EXPECT_EQ(MarcadorImagen(i), MARCADOR_NINGUNO) << i;
+        guion += std::string("TAZMO_PREDECLARAFONDO = \"") + FilaImagen(i).clave + "\";";
+    }
+    ASSERT_TRUE(Carga(guion + "FIN = 0;"));
+    EXPECT_EQ(m_escena->Fondos().size(), size_t(NUM_IMAGENES_ESCENA - NUM_IMAGENES_GALERIA));
+    EXPECT_TRUE(sellosCerrados());
+    // A gallery row still names its own marker, and a key no row has finds none.
+    EXPECT_EQ(MarcadorImagen(NUM_IMAGENES_GALERIA - 1), MARCADOR_PRIMERA_GALERIA + NUM_IMAGENES_GALERIA - 1);
+    EXPECT_EQ(BuscaFilaImagen("FondoDeNadie"), IMAGEN_ESCENA_NINGUNA);
+    EXPECT_EQ(BuscaFilaImagen(nullptr), IMAGEN_ESCENA_NINGUNA);
+}
+
 // The tables name what the catalogue holds, and the faces cover every
 // character of the scenes.
 TEST(TablasEscena, AgreeWithTheCatalogueAndTheFaces)

@@ -117,8 +117,8 @@ TEST_F(Historia, EveryScenePlaysToItsEndAndAllAreDeclared)
     g_GestorFLIs.SeleccionaIdioma(2);
     EXPECT_EQ(personajes.size(), static_cast<size_t>(NUM_PERSONAJES_ESCENA));
     EXPECT_EQ(imagenes.size(), static_cast<size_t>(NUM_IMAGENES_ESCENA));
-    // Loading them unlocked every character's and every picture's marker.
-    for (int i = 0; i < NUM_IMAGENES_ESCENA; ++i)
+    // Loading them unlocked every character's and every gallery picture's marker.
+    for (int i = 0; i < NUM_IMAGENES_GALERIA; ++i)
         EXPECT_TRUE(Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMERA_GALERIA + i))) << i;
     for (const Personaje& pj : RegistroPersonajes)
         EXPECT_TRUE(Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_PERSONAJE + pj.m_iMarcador))) << pj.m_pszNombre;

@@ -838,5 +838,425 @@ RegistroPaquete g_pasillosDia(juego::paquete::FONDO_PASILLOS_DIA, [] { return Fo
 RegistroPaquete g_maidaNoche(juego::paquete::FONDO_MAIDA_NOCHE, [] { return Fondo("Maida's room in the dead of night", Noche(Maida)); });
 RegistroPaquete g_jardinTarde(juego::paquete::FONDO_JARDIN_TARDE, [] { return Fondo("The garden at sunset", Tarde(Jardin)); });
 
+// ---- the scenes' own places: the market square, the council hall, the
+// queen's rose garden by day and the gates of Orrindale ----
+
+// A rose bush: a dark green mound strewn with blooms of one colour.
+void Rosal(cairo_t* cr, double x, double base, double ancho, double alto, const Color& flor, unsigned semilla)
+{
+    for (int i = 0; i < 9; ++i) {
+        const double t = i / 8.0;
+        cairo_arc(cr, x - ancho / 2 + t * ancho, base - alto * (0.45 + 0.35 * std::sin(t * M_PI)) + 10 * Azar(semilla, i),
+                  alto * (0.28 + 0.12 * Azar(semilla + 1, i)), 0, 2 * M_PI);
+        Fuente(cr, Mezcla(Hoja, Hex(0x2E5A3A), 0.3 + 0.4 * Azar(semilla + 2, i)));
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, x, base - alto * 0.2);
+    cairo_scale(cr, ancho * 0.55, alto * 0.3);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    Fuente(cr, Hoja);
+    cairo_fill(cr);
+    for (int i = 0; i < int(ancho / 14); ++i) {
+        const double fx = x - ancho / 2 + Azar(semilla + 3, i) * ancho;
+        const double fy = base - alto * (0.2 + 0.7 * Azar(semilla + 4, i) * std::sin((fx - x + ancho / 2) / ancho * M_PI));
+        const double r = 5 + 4 * Azar(semilla + 5, i);
+        cairo_arc(cr, fx, fy, r, 0, 2 * M_PI);
+        DegradadoRadial(cr, fx - r * 0.3, fy - r * 0.3, r * 1.2,
+                        {{0, Mezcla(flor, Hex(0xFFFFFF), 0.5)}, {0.6, flor}, {1, Mezcla(flor, NocheProfunda, 0.5)}});
+        cairo_fill(cr);
+        cairo_arc(cr, fx, fy, r * 0.45, 0.3, 4.5);
+        Fuente(cr, Mezcla(flor, NocheProfunda, 0.4));
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    }
+}
+
+// A house front of timber and plaster, its gable at the top, a lit window.
+void Casa(cairo_t* cr, double x, double base, double w, double h, const Color& yeso, const Color& tejado, unsigned semilla)
+{
+    cairo_rectangle(cr, x, base - h, w, h);
+    DegradadoV(cr, base - h, base, {{0, yeso}, {1, Mezcla(yeso, NocheProfunda, 0.45)}});
+    cairo_fill(cr);
+    // the timbers
+    Fuente(cr, Hex(0x3A2414));
+    cairo_set_line_width(cr, 7);
+    cairo_rectangle(cr, x, base - h, w, h);
+    cairo_move_to(cr, x, base - h * 0.5);
+    cairo_line_to(cr, x + w, base - h * 0.5);
+    cairo_move_to(cr, x, base - h * 0.5);
+    cairo_line_to(cr, x + w * 0.3, base - h);
+    cairo_move_to(cr, x + w, base - h * 0.5);
+    cairo_line_to(cr, x + w * 0.7, base - h);
+    cairo_stroke(cr);
+    // the gable
+    cairo_move_to(cr, x - 14, base - h);
+    cairo_line_to(cr, x + w / 2, base - h - w * 0.55);
+    cairo_line_to(cr, x + w + 14, base - h);
+    cairo_close_path(cr);
+    DegradadoV(cr, base - h - w * 0.55, base - h, {{0, Mezcla(tejado, Hex(0xFFFFFF), 0.15)}, {1, tejado}});
+    cairo_fill(cr);
+    // a window with a warm light, and a shutter
+    const double vx = x + w * (0.3 + 0.15 * Azar(semilla, 0)), vy = base - h * 0.82;
+    RectRedondeado(cr, vx, vy, w * 0.28, h * 0.2, 3);
+    Fuente(cr, Hex(0x3A2414));
+    cairo_fill(cr);
+    RectRedondeado(cr, vx + 4, vy + 4, w * 0.28 - 8, h * 0.2 - 8, 2);
+    DegradadoV(cr, vy, vy + h * 0.2, {{0, LuzDeVela}, {1, Ambar}});
+    cairo_fill(cr);
+}
+
+// A market stall: a counter with goods under a striped awning.
+void Puesto(cairo_t* cr, double x, double base, double w, const Color& raya, unsigned semilla)
+{
+    // posts
+    for (double px : {x + 6, x + w - 6}) {
+        cairo_rectangle(cr, px - 4, base - 170, 8, 170);
+        Fuente(cr, Hex(0x4A2E18));
+        cairo_fill(cr);
+    }
+    // the awning, scalloped
+    const int n = 6;
+    for (int i = 0; i < n; ++i) {
+        const double a = x - 10 + i * (w + 20) / n, b = a + (w + 20) / n;
+        cairo_move_to(cr, a, base - 200);
+        cairo_line_to(cr, b, base - 200);
+        cairo_line_to(cr, b, base - 160);
+        cairo_curve_to(cr, b, base - 145, a, base - 145, a, base - 160);
+        cairo_close_path(cr);
+        Fuente(cr, i % 2 ? Pergamino : raya);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, x - 10, base - 200);
+    cairo_line_to(cr, x + w / 2, base - 228);
+    cairo_line_to(cr, x + w + 10, base - 200);
+    cairo_close_path(cr);
+    Fuente(cr, Mezcla(raya, NocheProfunda, 0.3));
+    cairo_fill(cr);
+    // the counter
+    cairo_rectangle(cr, x, base - 70, w, 70);
+    DegradadoV(cr, base - 70, base, {{0, Hex(0x7A5028)}, {1, Hex(0x3A2410)}});
+    cairo_fill(cr);
+    // goods on it: fruit, loaves, pots
+    for (int i = 0; i < int(w / 22); ++i) {
+        const double gx = x + 12 + i * 22, gy = base - 78 - 6 * Azar(semilla, i);
+        const int clase = int(Azar(semilla + 1, i) * 3);
+        if (clase == 0) {
+            cairo_arc(cr, gx, gy, 9, 0, 2 * M_PI);
+            DegradadoRadial(cr, gx - 3, gy - 3, 11, {{0, Hex(0xFFB070)}, {1, Hex(0xB8401A)}});
+        } else if (clase == 1) {
+            cairo_save(cr);
+            cairo_translate(cr, gx, gy);
+            cairo_scale(cr, 12, 7);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            DegradadoV(cr, gy - 7, gy + 7, {{0, Hex(0xE0A860)}, {1, Hex(0x8A5A2A)}});
+        } else {
+            RectRedondeado(cr, gx - 8, gy - 12, 16, 20, 5);
+            DegradadoH(cr, gx - 8, gx + 8, {{0, Hex(0x5A6A9E)}, {1, Hex(0x2B3A6E)}});
+        }
+        cairo_fill(cr);
+    }
+}
+
+// Cobbles below `y`: rows of rounded stones, smaller into the distance.
+void Adoquines(cairo_t* cr, double y, const Color& base, unsigned semilla)
+{
+    cairo_rectangle(cr, 0, y, kAncho, kAlto - y);
+    DegradadoV(cr, y, kAlto, {{0, base}, {1, Mezcla(base, NocheProfunda, 0.55)}});
+    cairo_fill(cr);
+    int fila = 0;
+    for (double yy = y + 4, d = 10; yy < kAlto; yy += d, d *= 1.18, ++fila)
+        for (double x = (fila % 2) * d; x < kAncho; x += d * 1.9) {
+            RectRedondeado(cr, x + 1, yy + 1, d * 1.7, d - 2, d * 0.35);
+            Fuente(cr, Mezcla(base, Azar(semilla, fila * 131 + int(x)) > 0.5 ? Hex(0xFFFFFF) : NocheProfunda,
+                              0.08 + 0.1 * Azar(semilla + 1, fila * 131 + int(x))));
+            cairo_fill(cr);
+        }
+}
+
+// A sky by day, pale at the horizon, with a few soft clouds.
+void CieloDia(cairo_t* cr, double horizonte, const Color& arriba, const Color& abajo, unsigned semilla)
+{
+    cairo_rectangle(cr, 0, 0, kAncho, horizonte);
+    DegradadoV(cr, 0, horizonte, {{0, arriba}, {1, abajo}});
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        const double cx = kAncho * Azar(semilla, i), cy = horizonte * (0.15 + 0.45 * Azar(semilla + 1, i));
+        for (int k = 0; k < 4; ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, cx + (k - 1.5) * 38, cy - (k % 2) * 12);
+            cairo_scale(cr, 60, 22);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            Fuente(cr, Hex(0xFFF6E0, 0.22));
+            cairo_fill(cr);
+        }
+    }
+}
+
+// The edges darkened towards the night of the other places, so that a
+// place by day sits among them.
+void BordesNoche(cairo_t* cr, double alfa)
+{
+    DegradadoRadial(cr, kAncho / 2.0, kAlto / 2.0, kAncho * 0.72, {{0.55, Hex(0x07061A, 0)}, {1, Hex(0x07061A, alfa)}});
+    cairo_paint(cr);
+}
+
+void Mercado(cairo_t* cr, double, double)
+{
+    CieloDia(cr, 520, Hex(0x5A7AC0), Hex(0xF2D8A8), 401);
+    // the houses round the square, their gables against the sky
+    Casa(cr, -20, 520, 170, 300, Hex(0xD8C8A0), Hex(0x7A2A1E), 402);
+    Casa(cr, 150, 520, 140, 250, Hex(0xC9B386), Hex(0x5A3A6E), 403);
+    Casa(cr, 730, 520, 140, 260, Hex(0xC9B386), Hex(0x2B3A6E), 404);
+    Casa(cr, 870, 520, 170, 320, Hex(0xD8C8A0), Hex(0x7A2A1E), 405);
+    // the castle far behind, in the haze: its wall, its crenels, two towers
+    const Color bruma = Hex(0x7A6A9A);
+    cairo_rectangle(cr, 290, 430, 440, 90);
+    Fuente(cr, bruma);
+    cairo_fill(cr);
+    for (int i = 0; i < 15; ++i) cairo_rectangle(cr, 292 + i * 30, 418, 16, 14);
+    cairo_fill(cr);
+    for (double x : {400.0, 574.0}) {
+        cairo_rectangle(cr, x, 260, 50, 260);
+        Fuente(cr, Mezcla(bruma, NocheProfunda, 0.1));
+        cairo_fill(cr);
+        cairo_move_to(cr, x - 10, 262);
+        cairo_line_to(cr, x + 25, 190);
+        cairo_line_to(cr, x + 60, 262);
+        cairo_close_path(cr);
+        Fuente(cr, Hex(0x4A3A6E));
+        cairo_fill(cr);
+        RectRedondeado(cr, x + 18, 300, 14, 26, 6);
+        Fuente(cr, LuzDeVela);
+        cairo_fill(cr);
+    }
+    Adoquines(cr, 520, Hex(0x8A7A6A), 406);
+    // stalls at the sides, bunting across the square
+    Puesto(cr, 30, 640, 200, Rubi, 407);
+    Puesto(cr, 790, 650, 200, Hex(0x2E6FD8), 408);
+    for (int tramo = 0; tramo < 2; ++tramo) {
+        const double x0 = tramo ? 512 : 150, x1 = tramo ? 874 : 512;
+        cairo_move_to(cr, x0, 230);
+        cairo_curve_to(cr, x0 + 100, 300, x1 - 100, 300, x1, 230);
+        Fuente(cr, Hex(0x3A2414));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        for (int i = 1; i < 10; ++i) {
+            const double t = i / 10.0, u = 1 - t;
+            const double x = u * u * u * x0 + 3 * u * u * t * (x0 + 100) + 3 * u * t * t * (x1 - 100) + t * t * t * x1;
+            const double y = u * u * u * 230 + 3 * u * u * t * 300 + 3 * u * t * t * 300 + t * t * t * 230;
+            cairo_move_to(cr, x - 9, y);
+            cairo_line_to(cr, x + 9, y);
+            cairo_line_to(cr, x, y + 22);
+            cairo_close_path(cr);
+            Fuente(cr, Hex(ColoresPieza[(i + tramo * 3) % 6]));
+            cairo_fill(cr);
+        }
+    }
+    // crates by the stalls (Franz's stage), a few doves
+    for (double x : {250.0, 285.0}) {
+        cairo_rectangle(cr, x, 610, 34, 34);
+        Fuente(cr, Hex(0x8A5A2A));
+        cairo_fill_preserve(cr);
+        Fuente(cr, Hex(0x3A2410));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    Luz(cr, Hex(0xFFE9A8, 0.2), Hex(0xF2A93B, 0.1));
+    BordesNoche(cr, 0.6);
+    CalmaCentro(cr, 0.22);
+}
+
+void SalaConsejo(cairo_t* cr, double, double)
+{
+    MuroPiedra(cr, 0, 0, kAncho, 600, 44, Hex(0x241E3A), 411);
+    // three tall windows onto the night, behind the table
+    for (double x : {250.0, 512.0, 774.0}) Ventana(cr, x, 360, 110, 260, false, x == 774.0, 412 + unsigned(x));
+    for (double x : {120.0, 380.0, 644.0, 904.0}) Columna(cr, x, 60, 0, 600);
+    Estandarte(cr, 90, 40, 60, 220, Hex(0x5A1A3A), 3);
+    Estandarte(cr, 874, 40, 60, 220, Hex(0x5A1A3A), 3);
+    Suelo(cr, 600, Hex(0x2A1E3A), true);
+    // the council's long table across the back, its high chairs behind it
+    for (int i = 0; i < 7; ++i) {
+        const double x = 230 + i * 94, alto = i == 3 ? 170 : 120;
+        RectRedondeado(cr, x - 26, 600 - alto, 52, alto, 10);
+        DegradadoV(cr, 600 - alto, 600, {{0, Hex(0x5A2A3A)}, {1, Hex(0x2A0E18)}});
+        cairo_fill_preserve(cr);
+        Fuente(cr, i == 3 ? OroMedio : OroOscuro);
+        cairo_set_line_width(cr, i == 3 ? 4 : 2);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, 170, 560, 684, 26);
+    DegradadoV(cr, 560, 586, {{0, Hex(0x8A5A2A)}, {1, Hex(0x4A2E18)}});
+    cairo_fill(cr);
+    cairo_rectangle(cr, 170, 586, 684, 64);
+    DegradadoV(cr, 586, 650, {{0, Hex(0x6A1422)}, {1, Hex(0x3A0A12)}});
+    cairo_fill(cr);
+    Fuente(cr, OroMedio);
+    for (int i = 0; i < 12; ++i) Runa(cr, i % 8, 200 + i * 57, 618, 18, 0, 1.4);
+    // on the table: candles, scrolls and the royal seal's wax
+    for (double x : {230.0, 512.0, 794.0}) Vela(cr, x, 558, 40);
+    for (double x : {330.0, 660.0}) {
+        cairo_rectangle(cr, x, 548, 60, 10);
+        Fuente(cr, Pergamino);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, 580, 552, 8, 0, 2 * M_PI);
+    Fuente(cr, Rubi);
+    cairo_fill(cr);
+    CalmaCentro(cr, 0.35);
+}
+
+void Rosaleda(cairo_t* cr, double, double)
+{
+    CieloDia(cr, 560, Hex(0x7A9AD8), Hex(0xFFE2B0), 421);
+    // the sun just up, behind the far hedge
+    Resplandor(cr, 760, 470, 260, Hex(0xFFE9A8, 0.6));
+    cairo_arc(cr, 760, 470, 46, 0, 2 * M_PI);
+    DegradadoRadial(cr, 750, 460, 50, {{0, Hex(0xFFFFFF)}, {1, LuzDeVela}});
+    cairo_fill(cr);
+    // the castle's wall far off, the hedge before it
+    cairo_rectangle(cr, 0, 380, kAncho, 180);
+    Fuente(cr, Hex(0xB8A8C8, 0.5));
+    cairo_fill(cr);
+    for (int i = 0; i < 18; ++i) {
+        cairo_rectangle(cr, i * 60, 366, 30, 16);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 0, 560);
+    for (int i = 0; i <= 12; ++i) cairo_line_to(cr, i * kAncho / 12.0, 505 + 18 * Azar(422, i));
+    cairo_line_to(cr, kAncho, 600);
+    cairo_line_to(cr, 0, 600);
+    cairo_close_path(cr);
+    Fuente(cr, Hex(0x2E5A3A));
+    cairo_fill(cr);
+    // the lawn and its gravel path to the middle
+    cairo_rectangle(cr, 0, 560, kAncho, kAlto - 560);
+    DegradadoV(cr, 560, kAlto, {{0, Hex(0x4A8A4A)}, {1, Hex(0x1E3B24)}});
+    cairo_fill(cr);
+    cairo_move_to(cr, 470, 560);
+    cairo_line_to(cr, 554, 560);
+    cairo_line_to(cr, 700, kAlto);
+    cairo_line_to(cr, 324, kAlto);
+    cairo_close_path(cr);
+    DegradadoV(cr, 560, kAlto, {{0, Hex(0xD8C8A0)}, {1, Hex(0x8A7A6A)}});
+    cairo_fill(cr);
+    // a rose arch over the path, far off
+    cairo_arc(cr, 512, 500, 70, M_PI, 2 * M_PI);
+    Fuente(cr, Hex(0x2E5A3A));
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    for (int i = 0; i < 12; ++i) {
+        const double a = M_PI + M_PI * i / 11.0;
+        cairo_arc(cr, 512 + 70 * std::cos(a), 500 + 70 * std::sin(a), 5, 0, 2 * M_PI);
+        Fuente(cr, i % 3 ? Hex(0xF2F0E8) : Hex(0xE8A0C8));
+        cairo_fill(cr);
+    }
+    // the roses at both sides: red, pink and the white one
+    Rosal(cr, 110, 700, 260, 220, Rubi, 423);
+    Rosal(cr, 280, 640, 180, 130, Hex(0xE8A0C8), 424);
+    Rosal(cr, 750, 640, 180, 130, Hex(0xF2F0E8), 425);
+    Rosal(cr, 920, 710, 260, 230, Rubi, 426);
+    Luciernagas(cr, 0, 350, kAncho, 300, 30, 427, Hex(0xFFF2C0, 0.45));
+    Luz(cr, Hex(0xFFE9A8, 0.22), Hex(0xF3E6C4, 0.08));
+    BordesNoche(cr, 0.6);
+    CalmaCentro(cr, 0.2);
+}
+
+void PuertasOrrindale(cairo_t* cr, double, double)
+{
+    // a cold northern sky, grey gold at the horizon
+    CieloDia(cr, 600, Hex(0x3A4A7A), Hex(0xC9B386), 431);
+    // the wall and its two towers
+    MuroPiedra(cr, 0, 300, kAncho, 330, 30, Hex(0x3A3450), 432);
+    for (double x : {180.0, 844.0}) {
+        MuroPiedra(cr, x - 110, 90, 220, 540, 30, Hex(0x443D5E), 433 + unsigned(x));
+        for (int i = 0; i < 5; ++i) {
+            cairo_rectangle(cr, x - 110 + i * 48, 66, 28, 26);
+            Fuente(cr, Hex(0x443D5E));
+            cairo_fill(cr);
+        }
+        Arco(cr, x, 260, 40, 90);
+        Fuente(cr, Hex(0x0B0A1C));
+        cairo_fill(cr);
+        // ivy, dead and brown
+        for (int k = 0; k < 30; ++k) {
+            cairo_arc(cr, x - 100 + 200 * Azar(435 + unsigned(x), k), 300 + 320 * Azar(436 + unsigned(x), k),
+                      6 + 6 * Azar(437, k), 0, 2 * M_PI);
+            Fuente(cr, Hex(0x5A4A2A, 0.7));
+            cairo_fill(cr);
+        }
+    }
+    for (int i = 0; i < 20; ++i) {
+        cairo_rectangle(cr, 290 + i * 23, 284, 13, 18);
+        Fuente(cr, Hex(0x3A3450));
+        cairo_fill(cr);
+    }
+    // the gateway, its two leaves swung open on the dusty garden inside
+    Arco(cr, 512, 630, 300, 330);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    DegradadoV(cr, 300, 630, {{0, Hex(0xE8D8B0)}, {0.6, Hex(0xC9B386)}, {1, Hex(0x8A7A5A)}});
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        cairo_rectangle(cr, 380 + i * 56, 560 + (i % 2) * 10, 40, 10);
+        Fuente(cr, Hex(0x6A5A3A, 0.8));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 3; ++i) Arbol(cr, 420 + i * 90, 560, 120, 438 + i, Hex(0x5A4A3A, 0.7));
+    cairo_restore(cr);
+    Arco(cr, 512, 630, 300, 330);
+    Fuente(cr, PiedraClara);
+    cairo_set_line_width(cr, 14);
+    cairo_stroke(cr);
+    for (int lado : {-1, 1}) {
+        const double bisagra = 512 + lado * 150;
+        cairo_move_to(cr, bisagra, 630);
+        cairo_line_to(cr, bisagra, 370);
+        cairo_line_to(cr, bisagra + lado * 70, 400);
+        cairo_line_to(cr, bisagra + lado * 70, 650);
+        cairo_close_path(cr);
+        DegradadoH(cr, bisagra, bisagra + lado * 70, {{0, Hex(0x5A3A1E)}, {1, Hex(0x2A1A0E)}});
+        cairo_fill(cr);
+        for (double y : {430.0, 560.0}) {
+            cairo_move_to(cr, bisagra, y);
+            cairo_line_to(cr, bisagra + lado * 70, y + 20);
+            Fuente(cr, Hex(0x1A1628));
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+        }
+    }
+    // the road of dust up to the gate
+    cairo_rectangle(cr, 0, 630, kAncho, kAlto - 630);
+    DegradadoV(cr, 630, kAlto, {{0, Hex(0x8A7A5A)}, {1, Hex(0x3A2E20)}});
+    cairo_fill(cr);
+    cairo_move_to(cr, 370, 630);
+    cairo_line_to(cr, 654, 630);
+    cairo_line_to(cr, 820, kAlto);
+    cairo_line_to(cr, 204, kAlto);
+    cairo_close_path(cr);
+    Fuente(cr, Hex(0xC9B386, 0.35));
+    cairo_fill(cr);
+    Luciernagas(cr, 0, 500, kAncho, 260, 40, 439, Hex(0xE8D8B0, 0.35));
+    BordesNoche(cr, 0.6);
+    CalmaCentro(cr, 0.25);
+}
+
+RegistroPaquete g_mercado(juego::paquete::FONDO_MERCADO, [] {
+    return Fondo("The market square by day: stalls, bunting, houses, the castle far off", Mercado);
+});
+RegistroPaquete g_salaConsejo(juego::paquete::FONDO_SALA_CONSEJO, [] {
+    return Fondo("The council hall: a long table under three tall windows", SalaConsejo);
+});
+RegistroPaquete g_rosaleda(juego::paquete::FONDO_ROSALEDA, [] {
+    return Fondo("The queen's rose garden by day, the sun just risen", Rosaleda);
+});
+RegistroPaquete g_puertasOrrindale(juego::paquete::FONDO_PUERTAS_ORRINDALE, [] {
+    return Fondo("The gates of Orrindale, open on a garden of dust", PuertasOrrindale);
+});
+
 } // namespace
 } // namespace art

@@ -677,6 +677,18 @@ GeometriaFigura MideFiguraEntera(const char* nombre, double pieX, double pieY, d
     return g;
 }
 
+bool BustoPropio(cairo_t* cr, const char* nombre, double cx, double cy, double r, int gesto)
+{
+    const Modelo* m = ModeloPropio(nombre);
+    if (!m) return false;
+    const int humor = gesto == 1 ? 0 : gesto == 2 ? 2 : 1;
+    double hx = 0, hy = 0;
+    CentroCabeza(*m, humor, &hx, &hy);
+    const double e = r / m->radioCabeza;
+    PintaEntero(cr, *m, humor, cx - (hx - mp::kHotspotX) * e, cy - (hy - mp::kHotspotY) * e, e, false);
+    return true;
+}
+
 GeometriaFigura FiguraEntera(cairo_t* cr, const char* nombre, double pieX, double pieY, double alto, double medioAncho)
 {
     const GeometriaFigura g = MideFiguraEntera(nombre, pieX, pieY, alto, medioAncho);

@@ -5,6 +5,7 @@
 // hair and its cut, clothes, what it wears on its head, its eyes), so a
 // portrait and the same character in an illustration match.
 #include "Arte.h"
+#include "Modelos.h"
 #include "Ornamentos.h"
 #include "Paleta.h"
 #include "Pinceles.h"
@@ -616,6 +617,17 @@ void Figura(cairo_t* cr, const Modelo& m, double cx, double pies, double r, Gest
 
 // ---- the portraits: a bust in a gilded oval ----
 
+// A portrait's bust. Maida and Stokinnen are painted by their scene
+// pictures' own painter, so that their portraits and their scenes show one
+// face.
+void BustoRetrato(cairo_t* cr, int n, double cx, double cy, double r, Gesto g, double fondo)
+{
+    const char* propio = n == MAIDA ? "Maida" : n == STOKINNEN ? "Stokinnen" : nullptr;
+    const int gesto = g == ALEGRE ? 1 : g == TRISTE ? 2 : 0;
+    if (propio && BustoPropio(cr, propio, cx, cy, r * 0.9, gesto)) return;
+    Busto(cr, kModelos[n], cx, cy, r, g, fondo);
+}
+
 constexpr int kAnchoRetrato = 132, kAltoRetrato = 150;
 
 void Retrato(cairo_t* cr, double w, double h, int n)
@@ -635,7 +647,7 @@ void Retrato(cairo_t* cr, double w, double h, int n)
     cairo_paint(cr);
     Resplandor(cr, cx, cy - ry * 0.15, rx * 0.9, Hex(0xFFD27A, 0.22));
     const double alza = 0.12;
-    Busto(cr, kModelos[n], cx, cy - ry * alza, rx * 0.36, n == TERESIA ? TRISTE : NORMAL, h);
+    BustoRetrato(cr, n, cx, cy - ry * alza, rx * 0.36, n == TERESIA ? TRISTE : NORMAL, h);
     cairo_restore(cr);
     Elipse(cr, cx, cy, rx - 6, ry - 6);
     Fuente(cr, Hex(0xFFE9A8, 0.45));
@@ -1133,7 +1145,7 @@ void Chiqui(cairo_t* cr, double w, double h, int n, Gesto g)
     cairo_paint(cr);
     Resplandor(cr, cx, cy - r * 0.2, r * 0.95, luz);
     const double alza = 0.1;
-    Busto(cr, kModelos[n], cx, cy - r * alza, r * 0.4, g, h);
+    BustoRetrato(cr, n, cx, cy - r * alza, r * 0.4, g, h);
     cairo_restore(cr);
     cairo_arc(cr, cx, cy, r - 0.5, 0, 2 * M_PI);
     Fuente(cr, Hex(0xFFE9A8, 0.5));

@@ -2,6 +2,7 @@
 // come in front of the characters for a moment, each showing one thing up
 // close (a hand, a vial, a candle in a window...).
 #include "Arte.h"
+#include "Modelos.h"
 #include "Ornamentos.h"
 #include "Paleta.h"
 #include "Piezas.h"
@@ -19,6 +20,8 @@ using namespace paleta;
 constexpr int kAncho = 400, kAlto = 300;
 constexpr double kCx = kAncho / 2.0, kCy = kAlto / 2.0;
 const Color kPiel = Hex(0xF4D2B4);
+// Maida as her model paints her: brown hair, a blue dress.
+const Color kPeloMaida = Hex(0x6B2E1A), kVestidoMaida = Hex(0x3B5BA5);
 
 void Elipse(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
@@ -159,7 +162,7 @@ void ManoMaida(cairo_t* cr, double, double)
 {
     Ovalo(cr, kCalido, kCalidoBorde, [](cairo_t* c) {
         Resplandor(c, kCx, kCy, 120, Hex(0xFFD27A, 0.3));
-        Mano(c, kCx + 20, kCy - 10, 1.0, 1, kPiel, Hex(0x2A8A6A));
+        Mano(c, kCx + 20, kCy - 10, 1.0, 1, kPiel, kVestidoMaida);
         Mano(c, kCx - 20, kCy + 12, 1.0, -1, kPiel, Hex(0x5A1A4A));
     });
 }
@@ -261,7 +264,7 @@ void MaidaEnLaCama(cairo_t* cr, double, double)
 {
     Ovalo(cr, Hex(0x2B3A6E), kNocheBorde, [](cairo_t* c) {
         Cama(c, Hex(0x2A8A6A));
-        CabezaDormida(c, 110, 150, kPiel, Hex(0xC8782A));
+        CabezaDormida(c, 110, 150, kPiel, kPeloMaida);
         Luna(c, 310, 70, 24, 0.4);
     });
 }
@@ -270,7 +273,7 @@ void MaidaSufriendo(cairo_t* cr, double, double)
 {
     Ovalo(cr, Hex(0x3B2669), kNocheBorde, [](cairo_t* c) {
         Cama(c, Hex(0x2A8A6A));
-        CabezaDormida(c, 110, 150, Hex(0xD8C0B8), Hex(0xC8782A));
+        CabezaDormida(c, 110, 150, Hex(0xD8C0B8), kPeloMaida);
         // a frown and a cold drop
         cairo_arc(c, 110, 178, 9, 1.15 * M_PI, 1.85 * M_PI);
         ContornoTinta(c, 1.6);
@@ -288,7 +291,7 @@ void MaidaBebeAntidoto(cairo_t* cr, double, double)
 {
     Ovalo(cr, Hex(0x5A3A1A), kCalidoBorde, [](cairo_t* c) {
         Cama(c, Hex(0x2A8A6A));
-        CabezaDormida(c, 110, 150, Hex(0xD8C0B8), Hex(0xC8782A));
+        CabezaDormida(c, 110, 150, Hex(0xD8C0B8), kPeloMaida);
         Mano(c, 260, 150, 0.9, -1, Hex(0xE8C8AE), Hex(0x3E6A4A));
         Ampolla(c, 165, 150, 0.5, Ambar, true);
     });
@@ -297,7 +300,7 @@ void MaidaBebeAntidoto(cairo_t* cr, double, double)
 void MaidaRecibeBolsita(cairo_t* cr, double, double)
 {
     Ovalo(cr, kCalido, kCalidoBorde, [](cairo_t* c) {
-        Mano(c, kCx - 30, kCy + 40, 1.0, 1, kPiel, Hex(0x2A8A6A));
+        Mano(c, kCx - 30, kCy + 40, 1.0, 1, kPiel, kVestidoMaida);
         Mano(c, kCx + 30, kCy - 40, 1.0, -1, kPiel, Hex(0x4A4A8A));
         // a small leather pouch tied with a cord
         cairo_move_to(c, kCx - 34, kCy);
@@ -326,7 +329,7 @@ void MaidaRecuperaElColor(cairo_t* cr, double, double)
         ContornoTinta(c, 2);
         cairo_arc(c, kCx, kCy + 10, 80, M_PI * 1.05, M_PI * 1.95);
         cairo_close_path(c);
-        Fuente(c, Hex(0xC8782A));
+        Fuente(c, kPeloMaida);
         cairo_fill(c);
         for (int lado : {-1, 1}) {
             Elipse(c, kCx + lado * 40, kCy + 40, 16, 10);
@@ -419,6 +422,428 @@ void HuevosRevueltos(cairo_t* cr, double, double)
     });
 }
 
+// ---- the scenes' own vignettes (not in the gallery) ----
+
+// A glowing ring of light lying at (cx, cy), seen a little from above.
+void AnilloDeLuz(cairo_t* cr, double cx, double cy, double r, double ang, const Color& c)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, ang);
+    cairo_scale(cr, 1, 0.55);
+    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    cairo_restore(cr);
+    Fuente(cr, Mezcla(c, Hex(0x000000, 0), 0.55));
+    cairo_set_line_width(cr, 18);
+    cairo_stroke_preserve(cr);
+    DegradadoV(cr, cy - r, cy + r, {{0, OroClaro}, {0.5, c}, {1, OroOscuro}});
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+}
+
+void SelloBurlon(cairo_t* cr, double, double)
+{
+    Ovalo(cr, Hex(0x3B2669), kNocheBorde, [](cairo_t* c) {
+        Resplandor(c, kCx, kCy, 150, Hex(0xB9A6E8, 0.35));
+        // the seal's rings and runes
+        for (double r : {110.0, 92.0}) {
+            cairo_arc(c, kCx, kCy, r, 0, 2 * M_PI);
+            Fuente(c, OroMedio);
+            cairo_set_line_width(c, r > 100 ? 4 : 1.6);
+            cairo_stroke(c);
+        }
+        Fuente(c, OroClaro);
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * 2 * M_PI / 10;
+            Runa(c, i % 8, kCx + std::cos(a) * 101, kCy + std::sin(a) * 101, 14, a + M_PI / 2, 1.4);
+        }
+        // the grin: two slanted eyes and a wide crescent mouth, laughing
+        for (int lado : {-1, 1}) {
+            cairo_move_to(c, kCx + lado * 18, kCy - 30);
+            cairo_curve_to(c, kCx + lado * 30, kCy - 48, kCx + lado * 50, kCy - 44, kCx + lado * 56, kCy - 26);
+            cairo_curve_to(c, kCx + lado * 44, kCy - 34, kCx + lado * 30, kCy - 32, kCx + lado * 18, kCy - 30);
+            Fuente(c, Hex(0xFFE9A8));
+            cairo_fill(c);
+        }
+        cairo_move_to(c, kCx - 64, kCy + 2);
+        cairo_curve_to(c, kCx - 40, kCy + 70, kCx + 40, kCy + 70, kCx + 64, kCy + 2);
+        cairo_curve_to(c, kCx + 30, kCy + 32, kCx - 30, kCy + 32, kCx - 64, kCy + 2);
+        Fuente(c, Hex(0xFFE9A8));
+        cairo_fill(c);
+        for (int i = 0; i < 5; ++i) Destello(c, kCx - 120 + i * 60, kCy - 90 + (i % 2) * 170, 9, Hex(0xFFE9A8, 0.8));
+    });
+}
+
+void DosAnillos(cairo_t* cr, double, double)
+{
+    Ovalo(cr, Hex(0x3A2A4A), kNocheBorde, [](cairo_t* c) {
+        Resplandor(c, kCx, kCy, 140, Hex(0xFFD27A, 0.3));
+        // two rings of light, linked like good friends
+        AnilloDeLuz(c, kCx - 40, kCy, 70, -0.25, Ambar);
+        AnilloDeLuz(c, kCx + 40, kCy, 70, 0.25, Hex(0xDCE6FF));
+        // the first ring passes over the second at its right crossing
+        cairo_save(c);
+        cairo_rectangle(c, kCx - 10, kCy - 60, 60, 50);
+        cairo_clip(c);
+        AnilloDeLuz(c, kCx - 40, kCy, 70, -0.25, Ambar);
+        cairo_restore(c);
+        for (int i = 0; i < 6; ++i)
+            Destello(c, kCx - 130 + i * 52, kCy + (i % 2 ? 80 : -85), 8 + 3 * (i % 3), Hex(0xFFE9A8, 0.85));
+    });
+}
+
+void CampanaTorre(cairo_t* cr, double, double)
+{
+    Ovalo(cr, kNoche, kNocheBorde, [](cairo_t* c) {
+        Estrellas(c, 0, 0, kAncho, kAlto, 30, 141, 0, 0);
+        Luna(c, 320, 70, 22, 0.45);
+        // the belfry's arch in stone
+        cairo_rectangle(c, 90, 40, 220, 280);
+        Fuente(c, Piedra);
+        cairo_fill(c);
+        cairo_move_to(c, 130, 300);
+        cairo_line_to(c, 130, 110);
+        cairo_arc(c, kCx, 110, 70, M_PI, 2 * M_PI);
+        cairo_line_to(c, 270, 300);
+        cairo_close_path(c);
+        Fuente(c, Hex(0x0E1540));
+        cairo_fill(c);
+        // the bell, swinging, and its clapper
+        cairo_save(c);
+        cairo_translate(c, kCx, 90);
+        cairo_rotate(c, 0.3);
+        cairo_move_to(c, -20, 0);
+        cairo_curve_to(c, -30, 30, -28, 80, -62, 120);
+        cairo_line_to(c, 62, 120);
+        cairo_curve_to(c, 28, 80, 30, 30, 20, 0);
+        cairo_close_path(c);
+        DegradadoH(c, -62, 62, {{0, OroOscuro}, {0.35, OroClaro}, {0.6, Oro}, {1, OroOscuro}});
+        cairo_fill_preserve(c);
+        ContornoTinta(c, 2);
+        cairo_arc(c, 10, 128, 12, 0, 2 * M_PI);
+        Fuente(c, OroOscuro);
+        cairo_fill(c);
+        cairo_restore(c);
+        cairo_rectangle(c, 120, 84, 160, 10);
+        Fuente(c, Hex(0x3A2410));
+        cairo_fill(c);
+        // its peal, rings spreading into the night
+        for (int i = 0; i < 3; ++i) {
+            cairo_arc(c, kCx + 20, 160, 100 + i * 30, -0.5, 0.5);
+            Fuente(c, Hex(0xFFE9A8, 0.5 - i * 0.14));
+            cairo_set_line_width(c, 3);
+            cairo_stroke(c);
+            cairo_arc(c, kCx - 20, 160, 100 + i * 30, M_PI - 0.5, M_PI + 0.5);
+            cairo_stroke(c);
+        }
+    });
+}
+
+void CunaVacia(cairo_t* cr, double, double)
+{
+    Ovalo(cr, Hex(0x2B3A6E), kNocheBorde, [](cairo_t* c) {
+        // a shaft of moonlight from a window above
+        cairo_move_to(c, 250, 0);
+        cairo_line_to(c, 330, 0);
+        cairo_line_to(c, 260, kAlto);
+        cairo_line_to(c, 110, kAlto);
+        cairo_close_path(c);
+        Fuente(c, Hex(0xDCE6FF, 0.18));
+        cairo_fill(c);
+        // the cradle on its rockers
+        cairo_move_to(c, 100, 150);
+        cairo_curve_to(c, 110, 230, 290, 230, 300, 150);
+        cairo_close_path(c);
+        DegradadoV(c, 140, 225, {{0, Hex(0x8A5A2A)}, {1, Hex(0x3E200C)}});
+        cairo_fill_preserve(c);
+        ContornoTinta(c, 2);
+        cairo_move_to(c, 90, 232);
+        cairo_curve_to(c, 150, 262, 250, 262, 310, 232);
+        Fuente(c, Hex(0x5A3A1A));
+        cairo_set_line_width(c, 8);
+        cairo_stroke(c);
+        for (int i = 0; i < 7; ++i) {
+            cairo_move_to(c, 118 + i * 27, 150);
+            cairo_line_to(c, 118 + i * 27, 120);
+        }
+        cairo_move_to(c, 104, 120);
+        cairo_line_to(c, 296, 120);
+        Fuente(c, Hex(0x7A4A22));
+        cairo_set_line_width(c, 5);
+        cairo_stroke(c);
+        // a blanket thrown back, nobody under it
+        cairo_move_to(c, 200, 150);
+        cairo_curve_to(c, 230, 128, 280, 132, 296, 150);
+        cairo_close_path(c);
+        Fuente(c, Pergamino);
+        cairo_fill_preserve(c);
+        ContornoTinta(c, 1.2);
+        // the charm hung above it, still turning
+        cairo_move_to(c, kCx, 0);
+        cairo_line_to(c, kCx, 70);
+        Fuente(c, OroMedio);
+        cairo_set_line_width(c, 1.5);
+        cairo_stroke(c);
+        cairo_arc(c, kCx, 82, 12, 0, 2 * M_PI);
+        DegradadoRadial(c, kCx - 3, 78, 14, {{0, OroClaro}, {1, Oro}});
+        cairo_fill(c);
+        Destello(c, kCx, 82, 16, Hex(0xFFFFFF, 0.7));
+    });
+}
+
+void PetalosAmarillos(cairo_t* cr, double, double)
+{
+    Ovalo(cr, Hex(0x6A5A3A), kCalidoBorde, [](cairo_t* c) {
+        // a window sill by day, and yellow petals blown in over it
+        cairo_rectangle(c, 0, 0, kAncho, 150);
+        DegradadoV(c, 0, 150, {{0, Hex(0xA8C0E8)}, {1, Hex(0xF2E6C0)}});
+        cairo_fill(c);
+        cairo_rectangle(c, 0, 150, kAncho, 40);
+        DegradadoV(c, 150, 190, {{0, PiedraClara}, {1, Piedra}});
+        cairo_fill(c);
+        for (int i = 0; i < 16; ++i) {
+            const double x = 40 + Azar(151, i) * 320, y = 60 + Azar(152, i) * 200;
+            Resplandor(c, x, y, 22, Hex(0x9ACF3A, 0.3));
+            cairo_save(c);
+            cairo_translate(c, x, y);
+            cairo_rotate(c, Azar(153, i) * M_PI);
+            cairo_move_to(c, 0, -12);
+            cairo_curve_to(c, 10, -8, 10, 8, 0, 12);
+            cairo_curve_to(c, -10, 8, -10, -8, 0, -12);
+            cairo_restore(c);
+            DegradadoRadial(c, x - 2, y - 2, 14, {{0, Hex(0xFFF27A)}, {1, Hex(0xC8A020)}});
+            cairo_fill_preserve(c);
+            Fuente(c, Hex(0x6A5A10, 0.7));
+            cairo_set_line_width(c, 1);
+            cairo_stroke(c);
+        }
+    });
+}
+
+void Cerradura(cairo_t* cr, double, double)
+{
+    Ovalo(cr, Hex(0x3A2410), kCalidoBorde, [](cairo_t* c) {
+        // the boards of a door
+        for (int i = 0; i < 6; ++i) {
+            cairo_rectangle(c, i * 70, 0, 70, kAlto);
+            DegradadoH(c, i * 70, i * 70 + 70, {{0, Hex(0x4A2E18)}, {0.5, Hex(0x6A4424)}, {1, Hex(0x3A2410)}});
+            cairo_fill(c);
+        }
+        // the lock's plate and its keyhole, with light behind it
+        RectRedondeado(c, kCx - 50, kCy - 80, 100, 160, 16);
+        DegradadoV(c, kCy - 80, kCy + 80, {{0, OroClaro}, {0.5, Oro}, {1, OroOscuro}});
+        cairo_fill_preserve(c);
+        ContornoTinta(c, 2);
+        for (double dy : {-62.0, 62.0}) Tachuela(c, kCx, kCy + dy, 6);
+        Resplandor(c, kCx, kCy, 70, Hex(0xFFD27A, 0.55));
+        cairo_arc(c, kCx, kCy - 14, 15, 0, 2 * M_PI);
+        cairo_move_to(c, kCx - 9, kCy - 6);
+        cairo_line_to(c, kCx - 14, kCy + 38);
+        cairo_line_to(c, kCx + 14, kCy + 38);
+        cairo_line_to(c, kCx + 9, kCy - 6);
+        cairo_close_path(c);
+        DegradadoV(c, kCy - 30, kCy + 38, {{0, Hex(0xFFF6D0)}, {1, LuzDeVela}});
+        cairo_fill(c);
+        // whispers curling out of it
+        for (int lado : {-1, 1}) {
+            cairo_move_to(c, kCx + lado * 20, kCy - 10);
+            cairo_curve_to(c, kCx + lado * 80, kCy - 50, kCx + lado * 100, kCy + 20, kCx + lado * 150, kCy - 30);
+            Fuente(c, Hex(0xDCE6FF, 0.4));
+            cairo_set_line_width(c, 2);
+            cairo_stroke(c);
+        }
+    });
+}
+
+void TaponCristal(cairo_t* cr, double, double)
+{
+    Ovalo(cr, Hex(0x2A2640), kNocheBorde, [](cairo_t* c) {
+        Mano(c, kCx + 40, kCy + 40, 1.3, 1, kPiel, Hex(0x2A4A8A));
+        // a faceted glass stopper lying in the palm, a green glint in it
+        cairo_save(c);
+        cairo_translate(c, kCx - 30, kCy + 6);
+        cairo_rotate(c, -0.4);
+        Resplandor(c, 0, 0, 60, Hex(0x7ACF7A, 0.35));
+        cairo_move_to(c, -14, -40);
+        cairo_line_to(c, 14, -40);
+        cairo_line_to(c, 22, -26);
+        cairo_line_to(c, 0, -10);
+        cairo_line_to(c, -22, -26);
+        cairo_close_path(c);
+        Fuente(c, Hex(0xDCE6FF, 0.75));
+        cairo_fill_preserve(c);
+        ContornoTinta(c, 1.5);
+        cairo_rectangle(c, -8, -12, 16, 44);
+        DegradadoH(c, -8, 8, {{0, Hex(0xDCE6FF, 0.5)}, {0.5, Hex(0xFFFFFF, 0.9)}, {1, Hex(0xB9A6E8, 0.5)}});
+        cairo_fill_preserve(c);
+        ContornoTinta(c, 1.5);
+        cairo_rectangle(c, -8, 18, 16, 14);
+        Fuente(c, Hex(0x3A7A3A, 0.7));
+        cairo_fill(c);
+        Destello(c, 6, -30, 10, Hex(0xFFFFFF, 0.9));
+        cairo_restore(c);
+    });
+}
+
+void Carta(cairo_t* cr, double, double)
+{
+    Ovalo(cr, Hex(0x5A3A1A), kCalidoBorde, [](cairo_t* c) {
+        Resplandor(c, kCx, kCy, 160, Hex(0xFFD27A, 0.35));
+        // an unfolded letter in a slanting hand, never words
+        cairo_save(c);
+        cairo_translate(c, kCx, kCy);
+        cairo_rotate(c, -0.08);
+        RectRedondeado(c, -120, -100, 240, 200, 4);
+        DegradadoV(c, -100, 100, {{0, Pergamino}, {1, PergaminoOscuro}});
+        cairo_fill_preserve(c);
+        ContornoTinta(c, 1.5);
+        for (double y : {-34.0, 34.0}) {
+            cairo_move_to(c, -120, y);
+            cairo_line_to(c, 120, y);
+        }
+        Fuente(c, Hex(0x2E1B05, 0.15));
+        cairo_set_line_width(c, 1.5);
+        cairo_stroke(c);
+        Fuente(c, Hex(0x2E1B05, 0.7));
+        cairo_set_line_width(c, 1.6);
+        for (int l = 0; l < 9; ++l) {
+            const double y = -80 + l * 18, fin = l == 8 ? -10 : 95 - 25 * Azar(161, l);
+            cairo_move_to(c, -100, y);
+            for (double x = -100; x < fin; x += 9) cairo_curve_to(c, x + 2, y - 5, x + 5, y + 4, x + 9, y - 1 * Azar(162, int(x) + l));
+            cairo_stroke(c);
+        }
+        // the signature's flourish and a violet wax seal
+        cairo_move_to(c, 30, 80);
+        cairo_curve_to(c, 50, 60, 70, 95, 95, 70);
+        cairo_stroke(c);
+        cairo_arc(c, -80, 76, 16, 0, 2 * M_PI);
+        DegradadoRadial(c, -84, 72, 18, {{0, VioletaClaro}, {1, Violeta}});
+        cairo_fill(c);
+        Fuente(c, Lavanda);
+        Runa(c, 2, -80, 76, 14, 0, 1.4);
+        cairo_restore(c);
+    });
+}
+
+void EscudoFranz(cairo_t* cr, double, double)
+{
+    Ovalo(cr, Hex(0x2B3A6E), kNocheBorde, [](cairo_t* c) {
+        Cama(c, Hex(0x2A8A6A));
+        CabezaDormida(c, 110, 150, kPiel, kPeloMaida);
+        // a dome of light over the bed, woven of hexagons, holding
+        cairo_save(c);
+        cairo_arc(c, kCx, 250, 175, M_PI, 2 * M_PI);
+        cairo_clip_preserve(c);
+        DegradadoRadial(c, kCx, 250, 175, {{0.5, Hex(0x5CC8F0, 0.05)}, {0.9, Hex(0x5CC8F0, 0.3)}, {1, Hex(0xDCE6FF, 0.6)}});
+        cairo_fill(c);
+        Fuente(c, Hex(0xDCE6FF, 0.35));
+        cairo_set_line_width(c, 1.5);
+        for (int j = 0; j < 8; ++j)
+            for (int i = 0; i < 10; ++i) {
+                const double hx = 30 + i * 38 + (j % 2) * 19, hy = 70 + j * 28;
+                for (int k = 0; k <= 6; ++k) {
+                    const double a = k * M_PI / 3;
+                    if (k == 0) cairo_move_to(c, hx + 14 * std::cos(a), hy + 14 * std::sin(a));
+                    else cairo_line_to(c, hx + 14 * std::cos(a), hy + 14 * std::sin(a));
+                }
+                cairo_stroke(c);
+            }
+        cairo_restore(c);
+        cairo_arc(c, kCx, 250, 175, M_PI, 2 * M_PI);
+        Fuente(c, Hex(0xDCE6FF, 0.8));
+        cairo_set_line_width(c, 3);
+        cairo_stroke(c);
+        // Franz's hand holding it up, at the side; a dark spark breaks on it
+        Mano(c, 320, 120, 0.7, -1, Hex(0xF0C8A8), Hex(0x6A4A2A));
+        Fuente(c, Hex(0xE0572A, 0.9));
+        Runa(c, 5, 110, 60, 20, 0.4, 2);
+        Destello(c, 130, 82, 14, Hex(0xFFE9A8, 0.9));
+    });
+}
+
+void LibroCuras(cairo_t* cr, double, double)
+{
+    Ovalo(cr, Hex(0x5A3A1A), kCalidoBorde, [](cairo_t* c) {
+        // the red book open on its spine
+        for (int lado : {-1, 1}) {
+            cairo_move_to(c, kCx, 110);
+            cairo_curve_to(c, kCx + lado * 60, 90, kCx + lado * 120, 100, kCx + lado * 160, 112);
+            cairo_line_to(c, kCx + lado * 160, 240);
+            cairo_curve_to(c, kCx + lado * 120, 228, kCx + lado * 60, 220, kCx, 240);
+            cairo_close_path(c);
+            Fuente(c, Hex(0x8A1E2E));
+            cairo_fill(c);
+            cairo_move_to(c, kCx, 104);
+            cairo_curve_to(c, kCx + lado * 60, 84, kCx + lado * 110, 94, kCx + lado * 150, 104);
+            cairo_line_to(c, kCx + lado * 150, 228);
+            cairo_curve_to(c, kCx + lado * 110, 218, kCx + lado * 60, 210, kCx, 230);
+            cairo_close_path(c);
+            DegradadoH(c, kCx, kCx + lado * 150, {{0, PergaminoOscuro}, {0.2, Pergamino}, {1, Hex(0xE8D8B0)}});
+            cairo_fill_preserve(c);
+            ContornoTinta(c, 1.2);
+        }
+        // a herb drawn on one page, its silver leaves; lines of script on the other
+        cairo_move_to(c, kCx - 75, 200);
+        cairo_curve_to(c, kCx - 80, 170, kCx - 70, 140, kCx - 75, 120);
+        Fuente(c, Hex(0x2E5A3A));
+        cairo_set_line_width(c, 2);
+        cairo_stroke(c);
+        for (int i = 0; i < 6; ++i) {
+            const double y = 130 + i * 12, lado = i % 2 ? 1 : -1;
+            cairo_save(c);
+            cairo_translate(c, kCx - 76 + lado * 12, y);
+            cairo_rotate(c, lado * 0.6);
+            cairo_scale(c, 12, 5);
+            cairo_arc(c, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(c);
+            Fuente(c, Hex(0x9AB8B0));
+            cairo_fill(c);
+        }
+        Fuente(c, Hex(0x2E1B05, 0.6));
+        cairo_set_line_width(c, 1.4);
+        for (int l = 0; l < 7; ++l) {
+            const double y = 122 + l * 14;
+            cairo_move_to(c, kCx + 25, y);
+            for (double x = kCx + 25; x < kCx + 130 - 20 * Azar(171, l); x += 8) cairo_curve_to(c, x + 2, y - 4, x + 5, y + 3, x + 8, y);
+            cairo_stroke(c);
+        }
+        // the dust of years rising off it
+        for (int i = 0; i < 24; ++i)
+            Resplandor(c, 90 + Azar(172, i) * 220, 40 + Azar(173, i) * 70, 3 + 4 * Azar(174, i), Hex(0xFFE9A8, 0.55));
+    });
+}
+
+void JardineroHermanas(cairo_t* cr, double, double)
+{
+    Ovalo(cr, Hex(0x7A9AD8), Hex(0x2B3A6E), [](cairo_t* c) {
+        // the rose garden in the morning, and its lawn
+        Resplandor(c, 320, 60, 120, Hex(0xFFE9A8, 0.6));
+        cairo_rectangle(c, 0, 200, kAncho, 100);
+        DegradadoV(c, 200, kAlto, {{0, Hex(0x4A8A4A)}, {1, Hex(0x1E3B24)}});
+        cairo_fill(c);
+        for (int i = 0; i < 14; ++i) {
+            const double x = Azar(181, i) * kAncho, y = 190 + Azar(182, i) * 20;
+            cairo_arc(c, x, y, 20, 0, 2 * M_PI);
+            Fuente(c, Hex(0x2E5A3A));
+            cairo_fill(c);
+            cairo_arc(c, x + 4, y - 6, 5, 0, 2 * M_PI);
+            Fuente(c, i % 3 ? Rubi : Hex(0xF2F0E8));
+            cairo_fill(c);
+        }
+        // the old gardener, and the two sisters, one design with their scenes
+        FiguraEntera(c, "Stokinnen", 110, 275, 200, 60);
+        FiguraEntera(c, "Maida", 255, 280, 130, 40);
+        FiguraEntera(c, "TeresiaViva", 320, 280, 135, 42);
+        // the ball of light he has thrown, high over them
+        for (int i = 0; i < 8; ++i) {
+            const double t = i / 7.0;
+            Resplandor(c, 150 + t * 140, 110 - std::sin(t * M_PI) * 60, 4 + t * 6, Hex(0xFFE9A8, 0.2 + 0.5 * t));
+        }
+        Resplandor(c, 290, 110, 40, Hex(0xFFD27A, 0.6));
+        Destello(c, 290, 110, 24, Hex(0xFFFFFF, 0.9));
+    });
+}
+
 Paquete Vinyeta(const char* comentario, Painter pintor)
 {
     Paquete p;
@@ -454,6 +879,17 @@ MG_VINYETA(VINYETA_MAIDA_SUFRIENDO, "Maida tossing in a cursed sleep", MaidaSufr
 MG_VINYETA(VINYETA_STOKINNEN_HUELE_TAZA, "A long nose over a steaming cup", StokinnenHueleTaza)
 MG_VINYETA(VINYETA_PLATO_VACIO, "A plate come back untouched", PlatoVacio)
 MG_VINYETA(VINYETA_HUEVOS_REVUELTOS, "Scrambled eggs in a black pan", HuevosRevueltos)
+MG_VINYETA(VINYETA_SELLO_BURLON, "The mocking seal, grinning", SelloBurlon)
+MG_VINYETA(VINYETA_DOS_ANILLOS, "Two rings of light, linked", DosAnillos)
+MG_VINYETA(VINYETA_CAMPANA_TORRE, "The tower bell ringing at night", CampanaTorre)
+MG_VINYETA(VINYETA_CUNA_VACIA, "An empty cradle in the moonlight, its charm above it", CunaVacia)
+MG_VINYETA(VINYETA_PETALOS_AMARILLOS, "Yellow petals blown in at a window", PetalosAmarillos)
+MG_VINYETA(VINYETA_CERRADURA, "A keyhole with light and whispers behind it", Cerradura)
+MG_VINYETA(VINYETA_TAPON_CRISTAL, "A glass stopper in an open hand", TaponCristal)
+MG_VINYETA(VINYETA_CARTA, "A letter in a slanting hand, under a violet seal", Carta)
+MG_VINYETA(VINYETA_ESCUDO_FRANZ, "Franz's shield of light over Maida's bed", EscudoFranz)
+MG_VINYETA(VINYETA_LIBRO_CURAS, "The red book of cures, open", LibroCuras)
+MG_VINYETA(VINYETA_JARDINERO_HERMANAS, "The old gardener throws a ball of light for the two sisters", JardineroHermanas)
 #undef MG_VINYETA
 
 } // namespace
