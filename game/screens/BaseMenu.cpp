@@ -4,16 +4,20 @@
 #include "engine/audio/GestorSonido.h"
 #include "engine/core/GestorRatones.h"
 #include "engine/graphics/SPM.h"
+#include "engine/graphics/Sistema2D.h"
 #include "engine/graphics/SistemaCacheEfectos.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/QuadreGrafic.h"
 #include "game/CatalogoJuego.h"
 #include "game/screens/widgets/AyudasTazmo.h"
+#include "game/screens/widgets/BotonIconoTazmo.h"
+#include "game/screens/widgets/BotonTazmo.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -71,11 +75,123 @@ const char* const CBaseMenu::kFondos[kNumFondos] = {
     juego::paquete::FONDO_COCINAS, juego::paquete::FONDO_ALDUNIA, juego::paquete::FONDO_ADELETIA,
 };
 
-CBaseMenu::~CBaseMenu()
+// ---------------------------------------------------------------------------
+// The lifecycle
+
+CPantalla::~CPantalla()
 {
-    if (!m_bCreado) return;
+    LiberaSiIniciado();
+    LiberaAdoptados(false);
+}
+
+bool CPantalla::CreaPantalla(const char* szNombre)
+{
+    if (m_bCreado) {
+        LiberaSiIniciado();
+        Libera();
+    }
+    VaciaPartes();
+    VaciaPropios();
+    if (CMenuObj::Inicia(-1, szNombre, Rectangulo{0.0f, 0.0f, 1024.0f, 768.0f}, -1) && CreaPartes()) {
+        m_bCreado = true;
+        if (CreaPropios()) return true;
+    }
     LiberaSiIniciado();
     Libera();
+    return false;
+}
+
+void CPantalla::Libera()
+{
+    SueltaPropios();
+    LiberaAdoptados(true);
+    LiberaPartes();
+    m_bCreado = false;
+}
+
+void CPantalla::LiberaAdoptados(bool bLimpia)
+{
+    for (auto it = m_aPropios.rbegin(); it != m_aPropios.rend(); ++it) {
+        it->fBorra(it->pObjeto);
+        if (bLimpia) it->fLimpia(it->pPuntero);
+    }
+    m_aPropios.clear();
+    // What is marked was adopted too: only its list is left here.
+    m_aRecursos.clear();
+}
+
+CBotonTazmo* CPantalla::CreaBoton(CBotonTazmo*& p, const tazmo::FilaBoton& f, bool bAnade)
+{
+    if (!NuevoPropio(p) || !p->Inicia(f)) return nullptr;
+    if (bAnade) AnadeHijo(false, p, false, false);
+    return p;
+}
+
+CBotonIconoTazmo* CPantalla::CreaIcono(CBotonIconoTazmo*& p, const tazmo::FilaIcono& f, bool bAnade)
+{
+    if (!NuevoPropio(p) || !p->Inicia(f)) return nullptr;
+    if (bAnade) AnadeHijo(false, p, false, false);
+    return p;
+}
+
+Sprite* CPantalla::AdoptaSprite(Sprite*& p)
+{
+    if (p)
+        m_aPropios.push_back({p, &p,
+                              [](void* o) {
+                                  if (g_pSistema2D) g_pSistema2D->AlliberaSprite(static_cast<Sprite*>(o), false);
+                              },
+                              [](void* pp) { *static_cast<Sprite**>(pp) = nullptr; }});
+    if (p)
+        AnadeRecurso({&p, [](void* pp, bool bEnUso) {
+                          Sprite* q = *static_cast<Sprite**>(pp);
+                          if (!q || !g_pSistema2D) return;
+                          if (bEnUso)
+                              g_pSistema2D->MarcaSpriteEnUs(q);
+                          else
+                              g_pSistema2D->DesmarcaSpriteEnUs(q);
+                      }});
+    return p;
+}
+
+void CPantalla::AnadeRecurso(const Recurso& r)
+{
+    m_aRecursos.push_back(r);
+    if (RecursosCargados()) r.fMarca(r.pPuntero, true);
+}
+
+CSPM* CPantalla::CopiaSPMPropio(CSPM*& p, const char* szRuta)
+{
+    p = tazmo::CopiaSPM(szRuta);
+    if (!Adopta(p)) return nullptr;
+    AnadeRecurso({&p, [](void* pp, bool bEnUso) { tazmo::MarcaSPM(*static_cast<CSPM**>(pp), bEnUso); }});
+    return p;
+}
+
+void CPantalla::CargaRecursos()
+{
+    if (RecursosCargados()) return;
+    for (const Recurso& r : m_aRecursos) r.fMarca(r.pPuntero, true);
+    CMenuObj::CargaRecursos();
+}
+
+void CPantalla::DescargaRecursos()
+{
+    if (!RecursosCargados()) return;
+    for (const Recurso& r : m_aRecursos) r.fMarca(r.pPuntero, false);
+    CMenuObj::DescargaRecursos();
+}
+
+// ---------------------------------------------------------------------------
+// The menus' look
+
+CBaseMenu::~CBaseMenu()
+{
+    // What the screen adopted goes before the shared parts, as in Libera.
+    LiberaSiIniciado();
+    LiberaAdoptados(false);
+    LiberaPartes();
+    m_bCreado = false;
 }
 
 void CBaseMenu::InicializaCampos()
@@ -106,36 +222,30 @@ void CBaseMenu::LiberaPartes()
     m_tCirculo = CTemporizador();
 }
 
-void CBaseMenu::Libera()
-{
-    LiberaPartes();
-    m_bCreado = false;
-}
-
 bool CBaseMenu::Crea(const char* szNombre, const char* szSPMTitulo, const void*, const char* szRanuraMusica,
                      const char* szSPMIcono, bool bConFondo, bool bConBarraTitulo, bool bConPiezasTitulo)
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    const bool bBase = CMenuObj::Inicia(-1, szNombre, Rectangulo{0.0f, 0.0f, 1024.0f, 768.0f}, -1);
-    bFondo = bConFondo;
-    bBarraTitulo = bConBarraTitulo;
-    bPiezasTitulo = bConPiezasTitulo;
-    std::snprintf(m_szRanuraMusica, sizeof m_szRanuraMusica, "%s", szRanuraMusica ? szRanuraMusica : "");
-    auto Falla = [this] {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    };
-    if (!bBase) return Falla();
+    const Aspecto aspecto = {szSPMTitulo, szSPMIcono, szRanuraMusica, bConFondo, bConBarraTitulo, bConPiezasTitulo};
+    m_pAspecto = &aspecto;
+    const bool bCreado = CreaPantalla(szNombre);
+    m_pAspecto = nullptr;
+    return bCreado;
+}
+
+bool CBaseMenu::CreaPartes()
+{
+    const Aspecto& a = *m_pAspecto;
+    bFondo = a.bFondo;
+    bBarraTitulo = a.bBarraTitulo;
+    bPiezasTitulo = a.bPiezasTitulo;
+    std::snprintf(m_szRanuraMusica, sizeof m_szRanuraMusica, "%s", a.szRanuraMusica ? a.szRanuraMusica : "");
+    const char* szSPMIcono = a.szSPMIcono;
+    const char* szSPMTitulo = a.szSPMTitulo;
 
     // One background for the whole run of this screen.
     m_iFondo = EnteroAleatorio(0, kNumFondos - 1);
     m_pSPMFondo = tazmo::CopiaSPM(kFondos[m_iFondo]);
-    if (!m_pSPMFondo) return Falla();
+    if (!m_pSPMFondo) return false;
 
     // Without its gradient the screen is only lighter.
     m_pSPMGradiente = tazmo::CopiaSPM(juego::paquete::GRADIENTE_FONDO);
@@ -150,20 +260,20 @@ bool CBaseMenu::Crea(const char* szNombre, const char* szSPMTitulo, const void*,
     m_pBarraSuperior = new CQuadreGrafic;
     if (!m_pBarraSuperior->IniciaImagenMovil(false, 0.0f, kBarraSuperiorFueraY, 0.0f, kBarraSuperiorY, kPasosBarras,
                                              juego::imagen::BARRA_SUPERIOR, false))
-        return Falla();
+        return false;
     m_pBarraInferior = new CQuadreGrafic;
     if (!m_pBarraInferior->IniciaImagenMovil(false, 0.0f, kBarraInferiorFueraY, 0.0f, kBarraInferiorY, kPasosBarras,
                                              juego::imagen::BARRA_INFERIOR, false))
-        return Falla();
+        return false;
 
     m_pSPMPiezasTitulo = tazmo::CopiaSPM(juego::paquete::PIEZAS_TITULO);
-    if (!m_pSPMPiezasTitulo) return Falla();
-    if (szSPMIcono && !(m_pSPMIcono = tazmo::CopiaSPM(szSPMIcono))) return Falla();
+    if (!m_pSPMPiezasTitulo) return false;
+    if (szSPMIcono && !(m_pSPMIcono = tazmo::CopiaSPM(szSPMIcono))) return false;
     m_pSPMCirculo = tazmo::CopiaSPM(juego::paquete::CIRCULO_CABALISTICO);
-    if (!m_pSPMCirculo) return Falla();
-    if (szSPMTitulo && !(m_pSPMTitulo = tazmo::CopiaSPM(szSPMTitulo))) return Falla();
+    if (!m_pSPMCirculo) return false;
+    if (szSPMTitulo && !(m_pSPMTitulo = tazmo::CopiaSPM(szSPMTitulo))) return false;
     m_pSPMBarraTitulo = tazmo::CopiaSPM(juego::paquete::BARRA_TITULO);
-    if (!m_pSPMBarraTitulo) return Falla();
+    if (!m_pSPMBarraTitulo) return false;
 
     AnadeHijo(false, m_pBarraSuperior, false, false);
     AnadeHijo(false, m_pBarraInferior, false, false);
@@ -171,7 +281,6 @@ bool CBaseMenu::Crea(const char* szNombre, const char* szSPMTitulo, const void*,
     tazmo::Arranca(m_tApertura, kPasosApertura, -1);
     m_tCirculo.Crea();
     m_tCirculo.Inicia(kPasosGiroCirculo, INT_MIN, INT_MAX);
-    m_bCreado = true;
     return true;
 }
 
@@ -332,7 +441,7 @@ void CBaseMenu::CargaRecursos()
     for (CSPM* p : {m_pSPMFondo, m_pSPMGradiente, m_pSPMPiezasTitulo, m_pSPMIcono, m_pSPMCirculo, m_pSPMTitulo,
                     m_pSPMBarraTitulo})
         tazmo::MarcaSPM(p, true);
-    CMenuObj::CargaRecursos();
+    CPantalla::CargaRecursos();
 }
 
 void CBaseMenu::DescargaRecursos()
@@ -341,5 +450,5 @@ void CBaseMenu::DescargaRecursos()
     for (CSPM* p : {m_pSPMFondo, m_pSPMGradiente, m_pSPMPiezasTitulo, m_pSPMIcono, m_pSPMCirculo, m_pSPMTitulo,
                     m_pSPMBarraTitulo})
         tazmo::MarcaSPM(p, false);
-    CMenuObj::DescargaRecursos();
+    CPantalla::DescargaRecursos();
 }

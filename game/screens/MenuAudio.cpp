@@ -9,8 +9,6 @@
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 
-#include <new>
-
 namespace {
 
 constexpr int kEstiloTitulo = -1;
@@ -24,14 +22,14 @@ constexpr float kTituloX = 100.0f, kTituloAncho = 400.0f;
 constexpr float kValorX = 640.0f, kValorAncho = 100.0f;
 constexpr float kFilaSonidoY = 340.0f, kFilaMusicaY = 405.0f, kAltoFila = 64.0f;
 
-struct FilaBoton {
+struct FilaButo {
     float x, y, ancho, alto;
     const char* szLiteral; // a literal caption, or
     const char* szCodigo;  // a text code
     const char* szNombre;
 };
 // In id order.
-const FilaBoton kBotones[CMenuAudio::kNumBotones] = {
+const FilaButo kBotones[CMenuAudio::kNumBotones] = {
     {570.0f, kFilaSonidoY, 64.0f, 64.0f, "+", nullptr, "MENUAUDIO_BUT_VolUp"},
     {500.0f, kFilaSonidoY, 64.0f, 64.0f, "-", nullptr, "MENUAUDIO_BUT_VolDown"},
     {570.0f, kFilaMusicaY, 64.0f, 64.0f, "+", nullptr, "MENUAUDIO_BUT_MusUp"},
@@ -63,78 +61,37 @@ CMenuAudio::Vecinos CMenuAudio::VecinosDe(int iBoton)
     }
 }
 
-CMenuAudio::~CMenuAudio()
-{
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuAudio::InicializaCampos()
-{
-    m_pTituloSonido = m_pTituloMusica = m_pValorSonido = m_pValorMusica = nullptr;
-    for (CButo*& p : m_apBotones) p = nullptr;
-}
-
-void CMenuAudio::LiberaPropios()
-{
-    tazmo::Borra(m_pTituloSonido);
-    tazmo::Borra(m_pTituloMusica);
-    tazmo::Borra(m_pValorSonido);
-    tazmo::Borra(m_pValorMusica);
-    for (CButo*& p : m_apBotones) tazmo::Borra(p);
-}
-
-void CMenuAudio::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
-}
-
 bool CMenuAudio::Crea()
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (!CBaseMenu::Crea("MenuAudio", nullptr, nullptr, juego::musica::MUSICA_MENUS, nullptr, true, true, true))
-        return false;
-    auto Falla = [this] {
-        LiberaSiIniciado();
-        Libera();
-        return false;
+    return CBaseMenu::Crea("MenuAudio", nullptr, nullptr, juego::musica::MUSICA_MENUS, nullptr, true, true, true);
+}
+
+bool CMenuAudio::CreaPropios()
+{
+    auto Texto = [this](CCuadreText*& p, float x, float y, float ancho, int iEstilo, const char* szLiteral,
+                        const char* szCodigo) {
+        return NuevoPropio(p) &&
+               (szLiteral ? p->IniciaConTexto(x, y, ancho, kAltoFila, iEstilo, kFuente, szLiteral, kFormato,
+                                              kEscala, kEscala)
+                          : p->IniciaConIdTexto(x, y, ancho, kAltoFila, iEstilo, kFuente, CodigoFLI(szCodigo),
+                                                kFormato, kEscala, kEscala));
     };
-    auto Texto = [](float x, float y, float ancho, int iEstilo, const char* szLiteral,
-                    const char* szCodigo) -> CCuadreText* {
-        auto* p = new (std::nothrow) CCuadreText;
-        const bool bBien =
-            p && (szLiteral ? p->IniciaConTexto(x, y, ancho, kAltoFila, iEstilo, kFuente, szLiteral, kFormato,
-                                                kEscala, kEscala)
-                            : p->IniciaConIdTexto(x, y, ancho, kAltoFila, iEstilo, kFuente, CodigoFLI(szCodigo),
-                                                  kFormato, kEscala, kEscala));
-        if (bBien) return p;
-        delete p;
-        return nullptr;
-    };
-    m_pTituloSonido = Texto(kTituloX, kFilaSonidoY, kTituloAncho, kEstiloTitulo, nullptr, juego::texto::MA01);
-    m_pTituloMusica = Texto(kTituloX, kFilaMusicaY, kTituloAncho, kEstiloTitulo, nullptr, juego::texto::MA02);
-    m_pValorSonido =
-        Texto(kValorX, kFilaSonidoY, kValorAncho, kEstiloValor, TextoVolumen(VolumenSonido()).c_str(), nullptr);
-    m_pValorMusica =
-        Texto(kValorX, kFilaMusicaY, kValorAncho, kEstiloValor, TextoVolumen(VolumenMusica()).c_str(), nullptr);
-    if (!m_pTituloSonido || !m_pTituloMusica || !m_pValorSonido || !m_pValorMusica) return Falla();
+    if (!Texto(m_pTituloSonido, kTituloX, kFilaSonidoY, kTituloAncho, kEstiloTitulo, nullptr, juego::texto::MA01) ||
+        !Texto(m_pTituloMusica, kTituloX, kFilaMusicaY, kTituloAncho, kEstiloTitulo, nullptr, juego::texto::MA02) ||
+        !Texto(m_pValorSonido, kValorX, kFilaSonidoY, kValorAncho, kEstiloValor,
+               TextoVolumen(VolumenSonido()).c_str(), nullptr) ||
+        !Texto(m_pValorMusica, kValorX, kFilaMusicaY, kValorAncho, kEstiloValor,
+               TextoVolumen(VolumenMusica()).c_str(), nullptr))
+        return false;
     for (int i = 0; i < kNumBotones; ++i) {
-        const FilaBoton& f = kBotones[i];
-        auto* p = new (std::nothrow) CButo;
-        m_apBotones[i] = p;
+        const FilaButo& f = kBotones[i];
+        CButo* p = NuevoPropio(m_apBotones[i]);
         const bool bBien =
             p && (f.szLiteral ? p->IniciaConTexto(f.x, f.y, f.ancho, f.alto, kEstiloBoton, kFuente, f.szLiteral,
                                                   kEscala, kFormato, i, f.szNombre)
                               : p->IniciaConIdTexto(f.x, f.y, f.ancho, f.alto, kEstiloBoton, kFuente,
                                                     CodigoFLI(f.szCodigo), kEscala, kFormato, i, f.szNombre));
-        if (!bBien) return Falla();
+        if (!bBien) return false;
     }
     for (CMenuObj* p : {static_cast<CMenuObj*>(m_pTituloSonido), static_cast<CMenuObj*>(m_pTituloMusica),
                         static_cast<CMenuObj*>(m_pValorSonido), static_cast<CMenuObj*>(m_pValorMusica)})
@@ -149,7 +106,6 @@ bool CMenuAudio::Crea()
         m_apBotones[i]->PonDerecha(Boton(v.iDerecha));
     }
     PonCancelar(m_apBotones[ID_VOLVER]);
-    m_bCreado = true;
     return true;
 }
 

@@ -16,14 +16,11 @@ public:
     static constexpr int kNumBotones = 5;
 
     CMenuAudio() = default;
-    ~CMenuAudio() override;
 
     void PonEnfocado(bool bEnfocado) override;
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     // A volume's label: "90%" for 0.9 (rounded to the nearest).
     static std::string TextoVolumen(float fVolumen);
@@ -34,7 +31,6 @@ public:
     };
     static Vecinos VecinosDe(int iBoton);
 
-    bool m_bCreado = false;
     CCuadreText* m_pTituloSonido = nullptr;
     CCuadreText* m_pTituloMusica = nullptr;
     CCuadreText* m_pValorSonido = nullptr;
@@ -42,8 +38,7 @@ public:
     CButo* m_apBotones[kNumBotones] = {};
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
+    bool CreaPropios() override;
     void CambiaVolumen(int iId);
     void MuestraVolumenes();
 };

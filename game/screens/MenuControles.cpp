@@ -35,7 +35,7 @@ constexpr float kAnchoTexto = 242.0f, kAltoTexto = 51.0f, kAltoBoton = 64.0f;
 
 constexpr float kCabecera1X = 50.0f, kCabecera2X = 562.0f, kCabeceraY = 150.0f;
 
-struct FilaBoton {
+struct FilaButo {
     float x;
     const char* szTexto;
     int iId;
@@ -44,7 +44,7 @@ struct FilaBoton {
 // The three buttons stand in a row under the bindings: stacked on the right
 // they would lie over the last bindings of the second column.
 constexpr float kBotonesY = 650.0f, kAnchoBoton = 242.0f;
-const FilaBoton kBotones[] = {
+const FilaButo kBotones[] = {
     {700.0f, juego::texto::MC03, CMenuControles::ID_VOLVER, "MENUCONTROLES_BUT_Volver"},
     {420.0f, juego::texto::MC04, CMenuControles::ID_AUTOCONFIGURA, "MENUCONTROLES_BUT_AutoConfig"},
     {140.0f, juego::texto::MC05, CMenuControles::ID_REFRESCA, "MENUCONTROLES_BUT_Refrescar"},
@@ -178,122 +178,65 @@ void CMenuControles::AutoConfigura(const uint8_t* pGuid1, const uint8_t* pGuid2,
 // ---------------------------------------------------------------------------
 // Creation and release
 
-CMenuControles::~CMenuControles()
+void CMenuControles::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuControles::InicializaCampos()
-{
-    m_pCabecera1 = m_pCabecera2 = nullptr;
-    for (int i = 0; i < kNumControles; ++i) {
-        m_apTitulos[i] = m_apValores[i] = nullptr;
-        m_apBotones[i] = nullptr;
-    }
-    m_pBotonVolver = m_pBotonAutoconfigura = m_pBotonRefresca = nullptr;
-    m_pCaja = nullptr;
-    m_pSPMPanel = nullptr;
-    m_pTextoCaptura = m_pTextoAviso = nullptr;
     m_bAviso = false;
     m_iCaptura = kNingunaCaptura;
     m_iEstadoCaja = CAJA_INACTIVA;
 }
 
-void CMenuControles::LiberaPropios()
+void CMenuControles::SueltaPropios()
 {
     // A box still registered with the core goes from there first.
     if (m_pCaja && m_iEstadoCaja == CAJA_MOSTRADA && g_pAplicacion) g_pAplicacion->QuitaMenu(m_pCaja);
-    tazmo::Borra(m_pCabecera1);
-    tazmo::Borra(m_pCabecera2);
-    for (int i = 0; i < kNumControles; ++i) {
-        tazmo::Borra(m_apTitulos[i]);
-        tazmo::Borra(m_apValores[i]);
-        tazmo::Borra(m_apBotones[i]);
-    }
-    tazmo::Borra(m_pBotonVolver);
-    tazmo::Borra(m_pBotonAutoconfigura);
-    tazmo::Borra(m_pBotonRefresca);
-    tazmo::Borra(m_pCaja);
-    tazmo::BorraSPM(m_pSPMPanel);
-    for (Sprite** pp : {&m_pTextoCaptura, &m_pTextoAviso}) {
-        if (*pp && g_pSistema2D) g_pSistema2D->AlliberaSprite(*pp, false);
-        *pp = nullptr;
-    }
     m_iEstadoCaja = CAJA_INACTIVA;
     m_iCaptura = kNingunaCaptura;
 }
 
-void CMenuControles::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
-}
-
 bool CMenuControles::Crea()
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (!CBaseMenu::Crea("MenuControles", juego::paquete::TITULO_CONTROLES, nullptr, juego::musica::MENU_MUSIC,
-                         nullptr, true, false, false))
-        return false;
-    if (!Construye()) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
+    return CBaseMenu::Crea("MenuControles", juego::paquete::TITULO_CONTROLES, nullptr, juego::musica::MENU_MUSIC,
+                           nullptr, true, false, false);
 }
 
-bool CMenuControles::Construye()
+bool CMenuControles::CreaPropios()
 {
-    auto Texto = [](float x, float y, const char* szCodigo, const char* szLiteral) -> CCuadreText* {
-        auto* p = new (std::nothrow) CCuadreText;
-        const bool bBien = p && (szLiteral ? p->IniciaConTexto(x, y, kAnchoTexto, kAltoTexto, kEstiloTexto, kFuente,
-                                                               szLiteral, kFormato, kEscala, kEscala)
-                                           : p->IniciaConIdTexto(x, y, kAnchoTexto, kAltoTexto, kEstiloTexto, kFuente,
-                                                                 CodigoFLI(szCodigo), kFormato, kEscala, kEscala));
-        if (bBien) return p;
-        delete p;
-        return nullptr;
+    auto Texto = [this](CCuadreText*& pp, float x, float y, const char* szCodigo, const char* szLiteral) {
+        CCuadreText* p = NuevoPropio(pp);
+        return p && (szLiteral ? p->IniciaConTexto(x, y, kAnchoTexto, kAltoTexto, kEstiloTexto, kFuente, szLiteral,
+                                                   kFormato, kEscala, kEscala)
+                               : p->IniciaConIdTexto(x, y, kAnchoTexto, kAltoTexto, kEstiloTexto, kFuente,
+                                                     CodigoFLI(szCodigo), kFormato, kEscala, kEscala));
     };
-    if (!(m_pCabecera1 = Texto(kCabecera1X, kCabeceraY, juego::texto::MC01, nullptr))) return false;
-    if (!(m_pCabecera2 = Texto(kCabecera2X, kCabeceraY, juego::texto::MC02, nullptr))) return false;
+    if (!Texto(m_pCabecera1, kCabecera1X, kCabeceraY, juego::texto::MC01, nullptr)) return false;
+    if (!Texto(m_pCabecera2, kCabecera2X, kCabeceraY, juego::texto::MC02, nullptr)) return false;
     for (int i = 0; i < kNumControles; ++i) {
         const float x = kAnchoColumna * static_cast<float>(Columna(i));
         const float y = kPrimeraFilaY + kAltoFila * static_cast<float>(Fila(i));
-        if (!(m_apTitulos[i] = Texto(x, y, kTitulos[i], nullptr))) return false;
+        if (!Texto(m_apTitulos[i], x, y, kTitulos[i], nullptr)) return false;
         // The value is written at each opening.
-        if (!(m_apValores[i] = Texto(x + kValorX, y, nullptr, " "))) return false;
+        if (!Texto(m_apValores[i], x + kValorX, y, nullptr, " ")) return false;
         char szNombre[CMenuObj::kLongitudNombre];
         std::snprintf(szNombre, sizeof szNombre, "MENUCONTROLES_BUT_Control%d", i);
-        m_apBotones[i] = new (std::nothrow) CButo;
-        if (!m_apBotones[i] ||
+        if (!NuevoPropio(m_apBotones[i]) ||
             !m_apBotones[i]->Inicia(x + kValorX, y, kAnchoTexto, kAltoBoton, kEstiloBoton, i, szNombre))
             return false;
     }
     CButo** apDerecha[] = {&m_pBotonVolver, &m_pBotonAutoconfigura, &m_pBotonRefresca};
     for (size_t k = 0; k < std::size(kBotones); ++k) {
-        const FilaBoton& f = kBotones[k];
-        auto* p = new (std::nothrow) CButo;
-        *apDerecha[k] = p;
+        const FilaButo& f = kBotones[k];
+        CButo* p = NuevoPropio(*apDerecha[k]);
         if (!p || !p->IniciaConIdTexto(f.x, kBotonesY, kAnchoBoton, kAltoBoton, kEstiloBoton, kFuente,
                                        CodigoFLI(f.szTexto), kEscala, kFormato, f.iId, f.szNombre))
             return false;
     }
-    m_pCaja = new (std::nothrow) CMessageBox;
+    NuevoPropio(m_pCaja);
     const BotonMensaje botones[2] = {{CodigoFLI(juego::texto::AC02), -1, false, false},
                                      {CodigoFLI(juego::texto::AC03), -1, true, false}};
     if (!m_pCaja || !m_pCaja->IniciaConIdTexto(CodigoFLI(juego::texto::AC01), kCajaAncho, kCajaAlto, 2, botones,
                                                kFuente, kFlagsCaja, 0, "MENUCONTROLES_MsgBox", nullptr))
         return false;
-    if (!(m_pSPMPanel = tazmo::CopiaSPM(juego::paquete::MSGBOX))) return false;
+    if (!CopiaSPMPropio(m_pSPMPanel, juego::paquete::MSGBOX)) return false;
     if (!g_pSistema2D) return false;
     m_pTextoCaptura = g_pSistema2D->CreaSpriteText(kFuente, nullptr, CodigoFLI(juego::texto::MC40), kFormato, kEscala,
                                                    kEscala, kPanelAncho, kPanelAlto, 0.0f, 0.0f, 0.0f, 0.0f, -1.0f,
@@ -301,7 +244,8 @@ bool CMenuControles::Construye()
     m_pTextoAviso = g_pSistema2D->CreaSpriteText(kFuente, nullptr, CodigoFLI(juego::texto::MC41), kFormato, kEscala,
                                                  kEscala, kAvisoAncho, kAvisoAlto, 0.0f, 0.0f, 0.0f, 0.0f, -1.0f,
                                                  -1.0f, false);
-    if (!m_pTextoCaptura || !m_pTextoAviso) return false;
+    const bool bCaptura = AdoptaSprite(m_pTextoCaptura) != nullptr;
+    if (!AdoptaSprite(m_pTextoAviso) || !bCaptura) return false;
     g_pSistema2D->PosaColorSprite(m_pTextoAviso, kColorAviso);
 
     // Each binding's button over its texts: a text box under the pointer
@@ -351,23 +295,7 @@ void CMenuControles::CargaRecursos()
 {
     if (RecursosCargados()) return;
     MuestraValores();
-    tazmo::MarcaSPM(m_pSPMPanel, true);
-    if (g_pSistema2D) {
-        for (Sprite* p : {m_pTextoCaptura, m_pTextoAviso})
-            if (p) g_pSistema2D->MarcaSpriteEnUs(p);
-    }
     CBaseMenu::CargaRecursos();
-}
-
-void CMenuControles::DescargaRecursos()
-{
-    if (!RecursosCargados()) return;
-    tazmo::MarcaSPM(m_pSPMPanel, false);
-    if (g_pSistema2D) {
-        for (Sprite* p : {m_pTextoCaptura, m_pTextoAviso})
-            if (p) g_pSistema2D->DesmarcaSpriteEnUs(p);
-    }
-    CBaseMenu::DescargaRecursos();
 }
 
 void CMenuControles::IniciaTransicion(bool bEntrada)

@@ -29,13 +29,12 @@ public:
     static constexpr int kUmbralEje = 100;
 
     CMenuControles() = default;
-    ~CMenuControles() override;
+    ~CMenuControles() override { LiberaSiCreada(); }
 
     void Actualiza() override;
     void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
     void PonEnfocado(bool bEnfocado) override;
     void CargaRecursos() override;
-    void DescargaRecursos() override;
     void IniciaTransicion(bool bEntrada) override;
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
     bool TrataBotonRaton(int iRaton, int iEvento, float x, float y) override;
@@ -44,8 +43,6 @@ public:
     bool TrataBotonMando(CMando* pMando, int iBoton) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     // ---- What an input captures: false when it is not taken (the capture
     // goes on), else the binding it makes ----
@@ -65,7 +62,6 @@ public:
 
     bool Capturando() const { return m_iCaptura != kNingunaCaptura; }
 
-    bool m_bCreado = false;
     CCuadreText* m_pCabecera1 = nullptr;
     CCuadreText* m_pCabecera2 = nullptr;
     CCuadreText* m_apTitulos[kNumControles] = {};
@@ -83,9 +79,9 @@ public:
     int m_iEstadoCaja = CAJA_INACTIVA;
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
-    bool Construye();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
+    void SueltaPropios() override;
     void MuestraValor(int i);
     void MuestraValores();
     void EmpiezaCaptura(int i);

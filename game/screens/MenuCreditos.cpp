@@ -63,14 +63,7 @@ const char* const CMenuCreditos::kMarcadores[kNumMarcadores] = {
     "MGaleria_27", "MGaleria_22", "MPrin_BotonCreditos", "MGalSello_8", "BoxDif_3",
 };
 
-CMenuCreditos::~CMenuCreditos()
-{
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuCreditos::InicializaCampos()
+void CMenuCreditos::VaciaPropios()
 {
     m_fScrollY = kInicioScroll;
     m_fProgreso = m_fProgresoAnterior = 0.0f;
@@ -97,7 +90,7 @@ void CMenuCreditos::SueltaHueco(int h)
     m_aiIlustracion[h] = -1;
 }
 
-void CMenuCreditos::LiberaPropios()
+void CMenuCreditos::SueltaPropios()
 {
     for (Sprite*& p : m_apTextos) {
         if (p && g_pSistema2D) g_pSistema2D->AlliberaSprite(p, false);
@@ -106,13 +99,6 @@ void CMenuCreditos::LiberaPropios()
     for (int h = 0; h < kNumHuecos; ++h) SueltaHueco(h);
     if (m_pTextoSalida && g_pSistema2D) g_pSistema2D->AlliberaSprite(m_pTextoSalida, false);
     m_pTextoSalida = nullptr;
-}
-
-void CMenuCreditos::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
 }
 
 void CMenuCreditos::MideBloques()
@@ -127,14 +113,12 @@ void CMenuCreditos::MideBloques()
 
 bool CMenuCreditos::Crea()
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (!CBaseMenu::Crea("MenuCreditos", juego::paquete::TITULO_CREDITOS, nullptr, juego::musica::EPICO,
-                         juego::paquete::ICONO_IDIOMA, true, false, false))
-        return false;
+    return CBaseMenu::Crea("MenuCreditos", juego::paquete::TITULO_CREDITOS, nullptr, juego::musica::EPICO,
+                           juego::paquete::ICONO_IDIOMA, true, false, false);
+}
+
+bool CMenuCreditos::CreaPropios()
+{
     for (int i = 0; i < kNumBloques; ++i) {
         m_apTextos[i] = g_pSistema2D ? g_pSistema2D->CreaSpriteText(kFuente, nullptr, CodigoFLI(kCodigos[i]),
                                                                    kFlagsTexto, kEscalaTexto, kEscalaTexto,
@@ -142,11 +126,7 @@ bool CMenuCreditos::Crea()
                                                                    kLadoBloque / 2.0f, 0.0f, 0.0f, -1.0f, -1.0f,
                                                                    false)
                                      : nullptr;
-        if (!m_apTextos[i]) {
-            LiberaSiIniciado();
-            Libera();
-            return false;
-        }
+        if (!m_apTextos[i]) return false;
     }
     // The way out, written where every menu has its back button.
     m_pTextoSalida = g_pSistema2D ? g_pSistema2D->CreaSpriteText(kFuente, nullptr, CodigoFLI(juego::texto::MCRS),
@@ -154,13 +134,8 @@ bool CMenuCreditos::Crea()
                                                                  kAnchoSalida, kAltoSalida, kAnchoSalida / 2.0f,
                                                                  kAltoSalida / 2.0f, 0.0f, 0.0f, -1.0f, -1.0f, false)
                                   : nullptr;
-    if (!m_pTextoSalida) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
+    if (!m_pTextoSalida) return false;
     MideBloques();
-    m_bCreado = true;
     return true;
 }
 

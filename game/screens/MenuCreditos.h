@@ -32,7 +32,7 @@ public:
     static constexpr const char* kTrofeoFinal = "MTrofeo_37";
 
     CMenuCreditos() = default;
-    ~CMenuCreditos() override;
+    ~CMenuCreditos() override { LiberaSiCreada(); }
 
     void Actualiza() override;
     void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
@@ -42,8 +42,6 @@ public:
     bool TrataBotonRaton(int iRaton, int iEvento, float x, float y) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     // ---- The schedule ----
     // How far the text has gone: 0 at the start, 1 when the last block has
@@ -61,7 +59,6 @@ public:
     // The pictures held now (0..2).
     int IlustracionesCargadas() const;
 
-    bool m_bCreado = false;
     float m_fScrollY = kInicioScroll;
     float m_fProgreso = 0.0f;
     float m_fProgresoAnterior = 0.0f;
@@ -82,8 +79,9 @@ public:
     int m_iCodigoFin = 0;
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
+    void SueltaPropios() override;
     void MideBloques();
     void SueltaHueco(int iHueco);
     void CargaIlustracion(int i);

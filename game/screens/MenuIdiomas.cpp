@@ -15,17 +15,8 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
-
-struct FilaBoton {
-    float x, y;
-    const char* szTexto;
-    int iId;
-    const char* szNombre;
-};
 // In the order they are attached.
-const FilaBoton kBotones[CMenuIdiomas::kNumBotones] = {
+const tazmo::FilaBoton kBotones[CMenuIdiomas::kNumBotones] = {
     {512.0f, 200.0f, juego::texto::ID03, CMenuIdiomas::ID_INGLES, "MENUIDIOMAS_BUT_Ingles"},
     {512.0f, 300.0f, juego::texto::ID02, CMenuIdiomas::ID_CASTELLANO, "MENUIDIOMAS_BUT_Castellano"},
     {512.0f, 400.0f, juego::texto::ID01, CMenuIdiomas::ID_CATALA, "MENUIDIOMAS_BUT_Catala"},
@@ -56,64 +47,23 @@ const char* CMenuIdiomas::CodigoIdioma(int iId)
     }
 }
 
-CMenuIdiomas::~CMenuIdiomas()
+void CMenuIdiomas::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuIdiomas::InicializaCampos()
-{
-    for (CBotonTazmo*& p : m_apBotones) p = nullptr;
-    m_pMsgBox = nullptr;
     m_bPrimeraActualizacion = true;
     m_bMsgBoxMostrado = false;
 }
 
-void CMenuIdiomas::LiberaPropios()
-{
-    for (CBotonTazmo*& p : m_apBotones) tazmo::Borra(p);
-    tazmo::Borra(m_pMsgBox);
-}
-
-void CMenuIdiomas::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
-}
-
 bool CMenuIdiomas::Crea()
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (!CBaseMenu::Crea("MenuIdiomas", juego::paquete::TITULO_IDIOMAS, nullptr, juego::musica::RAN_MENUS,
-                         juego::paquete::ICONO_IDIOMA, true, true, true))
-        return false;
-    for (int i = 0; i < kNumBotones; ++i) {
-        const FilaBoton& f = kBotones[i];
-        m_apBotones[i] = new (std::nothrow) CBotonTazmo;
-        if (!m_apBotones[i] ||
-            !m_apBotones[i]->Inicia(kSonidoFoco, kSonidoPulsar, f.x, f.y, CodigoFLI(f.szTexto),
-                                    CodigoFLI(juego::texto::BLOQ), -1, -1, 0, f.iId, f.szNombre)) {
-            LiberaSiIniciado();
-            Libera();
-            return false;
-        }
-        AnadeHijo(false, m_apBotones[i], false, false);
-    }
-    m_pMsgBox = new (std::nothrow) CMsgBoxTazmo;
-    if (!m_pMsgBox) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
+    return CBaseMenu::Crea("MenuIdiomas", juego::paquete::TITULO_IDIOMAS, nullptr, juego::musica::RAN_MENUS,
+                           juego::paquete::ICONO_IDIOMA, true, true, true);
+}
+
+bool CMenuIdiomas::CreaPropios()
+{
+    for (int i = 0; i < kNumBotones; ++i)
+        if (!CreaBoton(m_apBotones[i], kBotones[i])) return false;
+    return NuevoPropio(m_pMsgBox) != nullptr;
 }
 
 void CMenuIdiomas::Sale()

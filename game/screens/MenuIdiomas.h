@@ -17,14 +17,11 @@ public:
     static constexpr int kNumBotones = 4;
 
     CMenuIdiomas() = default;
-    ~CMenuIdiomas() override;
 
     void Actualiza() override;
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     // Language key (0..2) and file-system code of each language button; -1
     // and no code for any other id.
@@ -39,7 +36,6 @@ public:
     // showing it also attaches it over the screen.
     bool PreparaAviso();
 
-    bool m_bCreado = false;
     CBotonTazmo* m_apBotones[kNumBotones] = {};
     CMsgBoxTazmo* m_pMsgBox = nullptr;
     bool m_bPrimeraActualizacion = true;
@@ -47,8 +43,8 @@ public:
     int m_iModo = MODO_NORMAL;
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
     void Sale();
     void MuestraAviso();
     void AtiendeAviso();

@@ -8,18 +8,11 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
-
-// The four buttons, top to bottom.
-struct FilaBoton {
-    float x, y;
-    const char* szTexto;
-    int iId;
-    const char* szNombre;
-};
-constexpr FilaBoton kBotones[CMenuInGame::kNumBotones] = {
-    {512.0f, 250.0f, juego::texto::MI01, CMenuInGame::ID_CONTINUAR, "MENUINGAME_BUT_Continuar"},
+// The four buttons, top to bottom. Continue gives the board back at once:
+// a short press.
+const tazmo::FilaBoton kBotones[CMenuInGame::kNumBotones] = {
+    {512.0f, 250.0f, juego::texto::MI01, CMenuInGame::ID_CONTINUAR, "MENUINGAME_BUT_Continuar",
+     CBotonTazmo::PULSACION_CORTA},
     {512.0f, 350.0f, juego::texto::MI04, CMenuInGame::ID_REINICIAR, "MENUINGAME_BUT_Reiniciar"},
     {512.0f, 450.0f, juego::texto::MI02, CMenuInGame::ID_ABANDONAR, "MENUINGAME_BUT_Abandonar"},
     {512.0f, 550.0f, juego::texto::MI03, CMenuInGame::ID_OPCIONES, "MENUINGAME_BUT_Opciones"},
@@ -27,47 +20,16 @@ constexpr FilaBoton kBotones[CMenuInGame::kNumBotones] = {
 
 } // namespace
 
-CMenuInGame::~CMenuInGame()
-{
-    if (!m_bCreadoPausa) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuInGame::LiberaPropios()
-{
-    for (CBotonTazmo*& p : m_apBotones) tazmo::Borra(p);
-}
-
-void CMenuInGame::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreadoPausa = false;
-}
-
 bool CMenuInGame::Crea()
 {
-    if (m_bCreadoPausa) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    LiberaPropios();
-    if (!CBaseMenu::Crea("MenuInGame", nullptr, nullptr, juego::musica::RAN_MENU_IN_GAME, nullptr, false, true, true))
-        return false;
-    for (int i = 0; i < kNumBotones; ++i) {
-        const FilaBoton& f = kBotones[i];
-        m_apBotones[i] = new CBotonTazmo;
-        // Continue gives the board back at once: a short press.
-        const int iFlags = f.iId == ID_CONTINUAR ? CBotonTazmo::PULSACION_CORTA : 0;
-        if (!m_apBotones[i]->Inicia(kSonidoFoco, kSonidoPulsar, f.x, f.y, CodigoFLI(f.szTexto),
-                                    CodigoFLI(juego::texto::BLOQ), -1, -1, iFlags, f.iId, f.szNombre)) {
-            LiberaPropios();
-            LiberaSiIniciado();
-            CBaseMenu::Libera();
-            return false;
-        }
-    }
+    return CBaseMenu::Crea("MenuInGame", nullptr, nullptr, juego::musica::RAN_MENU_IN_GAME, nullptr, false, true,
+                           true);
+}
+
+bool CMenuInGame::CreaPropios()
+{
+    for (int i = 0; i < kNumBotones; ++i)
+        if (!CreaBoton(m_apBotones[i], kBotones[i], false)) return false;
     for (int i = 0; i < kNumBotones; ++i) {
         AnadeHijo(false, m_apBotones[i], false, false);
         // One ring in screen order.
@@ -76,7 +38,6 @@ bool CMenuInGame::Crea()
     }
     PonCancelar(m_apBotones[ID_CONTINUAR]);
     EnfocaHijo(m_apBotones[ID_CONTINUAR]);
-    m_bCreadoPausa = true;
     return true;
 }
 

@@ -20,22 +20,18 @@ public:
     static constexpr int kNumBotones = 4;
 
     CMenuInGame() = default;
-    ~CMenuInGame() override;
 
     void PonEnfocado(bool bEnfocado) override;
     bool EsExclusivo() override { return false; }
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreadoPausa; }
 
     // The buttons in screen order (continue, restart, abandon, options).
     CBotonTazmo* Boton(int i) const { return i >= 0 && i < kNumBotones ? m_apBotones[i] : nullptr; }
 
-    bool m_bCreadoPausa = false;
     CBotonTazmo* m_apBotones[kNumBotones] = {};
 
 private:
-    void LiberaPropios();
+    bool CreaPropios() override;
 };

@@ -23,40 +23,28 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
 constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
 
-// The icons fly out from the middle of the field into their places; their
-// hit areas are ellipses of 128 by 128 points times their scale.
-constexpr float kIconoInicioX = 512.0f, kIconoInicioY = 384.0f;
+// The icons fly out from the middle of the field into their places (given
+// in the layout without the language button); their hit areas are ellipses
+// of 128 by 128 points times their scale.
 constexpr float kRadioIcono = 128.0f;
-constexpr int kFrameIcono = 0;
-
-struct FilaIcono {
-    const char* szSPM;
-    float x, y; // end point, in the layout without the language button
-    float fEscala;
-    const char* szAyuda;
-    int iFlags;
-    int iId;
-    const char* szNombre;
-};
-const FilaIcono kIconos[] = {
-    {juego::paquete::ICONO_ARPA, 150.0f, 336.0f, 0.6f, juego::texto::MO10, CBotonIconoTazmo::PULSACION_CORTA,
-     CMenuOpcionesTazmo::ID_MUSICA, "MENUOPCIONESTAZMO_BUT_Musica"},
-    {juego::paquete::ICONO_TAMBOR, 150.0f, 496.0f, 0.6f, juego::texto::MO11, CBotonIconoTazmo::PULSACION_CORTA,
-     CMenuOpcionesTazmo::ID_SONIDO, "MENUOPCIONESTAZMO_BUT_Sonido"},
-    {juego::paquete::ICONO_OJO, 610.0f, 336.0f, 0.6f, juego::texto::MO15, CBotonIconoTazmo::PULSACION_CORTA,
-     CMenuOpcionesTazmo::ID_DALTONISMO, "MENUOPCIONESTAZMO_BUT_Daltonismo"},
-    {juego::paquete::ICONO_PANTALLA_COMPLETA, 650.0f, 496.0f, 1.0f, juego::texto::MO02,
-     CBotonIconoTazmo::PULSACION_CORTA, CMenuOpcionesTazmo::ID_PANTALLA_COMPLETA,
-     "MENUOPCIONESTAZMO_BUT_FullScreen"},
-    {juego::paquete::ICONO_VENTANA, 850.0f, 496.0f, 1.0f, juego::texto::MO01, CBotonIconoTazmo::PULSACION_CORTA,
-     CMenuOpcionesTazmo::ID_VENTANA, "MENUOPCIONESTAZMO_BUT_Ventana"},
+constexpr int kCorta = CBotonIconoTazmo::PULSACION_CORTA;
+const tazmo::FilaIcono kIconos[] = {
+    {juego::paquete::ICONO_ARPA, 150.0f, 336.0f, kRadioIcono, 0.6f, juego::texto::MO10, CMenuOpcionesTazmo::ID_MUSICA,
+     "MENUOPCIONESTAZMO_BUT_Musica", kCorta},
+    {juego::paquete::ICONO_TAMBOR, 150.0f, 496.0f, kRadioIcono, 0.6f, juego::texto::MO11,
+     CMenuOpcionesTazmo::ID_SONIDO, "MENUOPCIONESTAZMO_BUT_Sonido", kCorta},
+    {juego::paquete::ICONO_OJO, 610.0f, 336.0f, kRadioIcono, 0.6f, juego::texto::MO15,
+     CMenuOpcionesTazmo::ID_DALTONISMO, "MENUOPCIONESTAZMO_BUT_Daltonismo", kCorta},
+    {juego::paquete::ICONO_PANTALLA_COMPLETA, 650.0f, 496.0f, kRadioIcono, 1.0f, juego::texto::MO02,
+     CMenuOpcionesTazmo::ID_PANTALLA_COMPLETA, "MENUOPCIONESTAZMO_BUT_FullScreen", kCorta},
+    {juego::paquete::ICONO_VENTANA, 850.0f, 496.0f, kRadioIcono, 1.0f, juego::texto::MO01,
+     CMenuOpcionesTazmo::ID_VENTANA, "MENUOPCIONESTAZMO_BUT_Ventana", kCorta},
     // Our icons are some 154 points across at 0.6: the language icon keeps
     // the rows' 160-point spacing under the sound icon rather than touch it.
-    {juego::paquete::ICONO_IDIOMA, 150.0f, 656.0f, 0.6f, juego::texto::MO16, 0, CMenuOpcionesTazmo::ID_IDIOMA,
-     "MENUOPCIONESTAZMO_BUT_Idioma"},
+    {juego::paquete::ICONO_IDIOMA, 150.0f, 656.0f, kRadioIcono, 0.6f, juego::texto::MO16,
+     CMenuOpcionesTazmo::ID_IDIOMA, "MENUOPCIONESTAZMO_BUT_Idioma"},
 };
 
 // The sliders: a knob of 64 by 128 (frame 1 of the volume package) whose
@@ -67,7 +55,8 @@ constexpr float kPomoMusicaY = 276.0f, kPomoSonidoY = 421.0f;
 constexpr float kPistaX = 350.0f, kPistaMusicaY = 351.0f, kPistaSonidoY = 496.0f;
 
 // Back, in the bottom bar as on every menu.
-constexpr float kVolverX = 824.0f, kVolverY = 740.0f;
+const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuOpcionesTazmo::ID_VOLVER,
+                           "MENUOPCIONESTAZMO_BUT_Volver"};
 
 // The ring of piece colours: one turn per 500 steps, flattened to 0.4.
 constexpr float kGiroPorPaso = 0.012566368f;
@@ -135,20 +124,8 @@ bool CMenuOpcionesTazmo::AltoContraste()
 // ---------------------------------------------------------------------------
 // Creation and release
 
-CMenuOpcionesTazmo::~CMenuOpcionesTazmo()
+void CMenuOpcionesTazmo::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuOpcionesTazmo::InicializaCampos()
-{
-    m_pBotonMusica = m_pBotonSonido = m_pBotonDaltonismo = nullptr;
-    m_pBotonPantallaCompleta = m_pBotonVentana = m_pBotonIdioma = nullptr;
-    m_pDeslizadorMusica = m_pDeslizadorSonido = nullptr;
-    m_pBotonVolver = nullptr;
-    m_pSPMVolumen = m_pSPMDiamantes = m_pSPMIdioma = nullptr;
     m_pMenuRetorno = nullptr;
     m_iSonidoPulsar = -1;
     m_iPasos = 0;
@@ -156,58 +133,21 @@ void CMenuOpcionesTazmo::InicializaCampos()
     m_fDesplazamiento = 0.0f;
 }
 
-void CMenuOpcionesTazmo::LiberaPropios()
-{
-    for (CBotonIconoTazmo** pp : {&m_pBotonMusica, &m_pBotonSonido, &m_pBotonDaltonismo, &m_pBotonPantallaCompleta,
-                                  &m_pBotonVentana, &m_pBotonIdioma})
-        tazmo::Borra(*pp);
-    tazmo::Borra(m_pDeslizadorMusica);
-    tazmo::Borra(m_pDeslizadorSonido);
-    tazmo::Borra(m_pBotonVolver);
-    tazmo::BorraSPM(m_pSPMVolumen);
-    tazmo::BorraSPM(m_pSPMDiamantes);
-    tazmo::BorraSPM(m_pSPMIdioma);
-}
-
-void CMenuOpcionesTazmo::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
-}
-
 bool CMenuOpcionesTazmo::Crea()
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (!CBaseMenu::Crea("MenuOpcionesTazmo", juego::paquete::TITULO_OPCIONES, nullptr, juego::musica::RAN_MENUS,
-                         juego::paquete::ICONOS_OPCIONES, true, true, true))
-        return false;
-    m_fDesplazamiento = g_bSinBotonIdioma ? kDesplazamientoSinIdioma : 0.0f;
-    if (!Construye()) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
+    return CBaseMenu::Crea("MenuOpcionesTazmo", juego::paquete::TITULO_OPCIONES, nullptr, juego::musica::RAN_MENUS,
+                           juego::paquete::ICONOS_OPCIONES, true, true, true);
 }
 
-bool CMenuOpcionesTazmo::Construye()
+bool CMenuOpcionesTazmo::CreaPropios()
 {
+    m_fDesplazamiento = g_bSinBotonIdioma ? kDesplazamientoSinIdioma : 0.0f;
     CBotonIconoTazmo** apIconos[] = {&m_pBotonMusica,           &m_pBotonSonido,  &m_pBotonDaltonismo,
                                      &m_pBotonPantallaCompleta, &m_pBotonVentana, &m_pBotonIdioma};
     for (size_t i = 0; i < std::size(kIconos); ++i) {
-        const FilaIcono& f = kIconos[i];
-        auto* p = new (std::nothrow) CBotonIconoTazmo;
-        *apIconos[i] = p;
-        if (!p || !p->Inicia(f.szSPM, kFrameIcono, kSonidoFoco, kSonidoPulsar, kIconoInicioX, kIconoInicioY, f.x,
-                             Y(f.y), false, kRadioIcono, kRadioIcono, f.fEscala, CodigoFLI(f.szAyuda), f.iFlags,
-                             f.iId, f.szNombre))
-            return false;
+        tazmo::FilaIcono f = kIconos[i];
+        f.y = Y(f.y);
+        if (!CreaIcono(*apIconos[i], f, false)) return false;
     }
     struct {
         CArrastrableTazmo** pp;
@@ -219,22 +159,17 @@ bool CMenuOpcionesTazmo::Construye()
         {&m_pDeslizadorSonido, kPomoSonidoY, ID_DESLIZADOR_SONIDO, "MENUOPCIONESTAZMO_ARRASTRABLE_Sonido"},
     };
     for (const auto& d : deslizadores) {
-        auto* p = new (std::nothrow) CArrastrableTazmo;
-        *d.pp = p;
+        CArrastrableTazmo* p = NuevoPropio(*d.pp);
         if (!p || !p->Inicia(kDeslizadorXMin, Y(d.y), kDeslizadorXMax, Y(d.y), kAnchoPomo, kAltoPomo,
                              juego::paquete::VOLUMEN, kFramePomo, d.iId, d.szNombre))
             return false;
     }
-    m_pBotonVolver = new (std::nothrow) CBotonTazmo;
-    if (!m_pBotonVolver ||
-        !m_pBotonVolver->Inicia(kSonidoFoco, kSonidoPulsar, kVolverX, kVolverY, CodigoFLI(juego::texto::MP05),
-                                CodigoFLI(juego::texto::BLOQ), -1, -1, 0, ID_VOLVER, "MENUOPCIONESTAZMO_BUT_Volver"))
-        return false;
+    if (!CreaBoton(m_pBotonVolver, kVolver, false)) return false;
 
     // A package that cannot be copied only leaves its pictures out.
-    m_pSPMVolumen = tazmo::CopiaSPM(juego::paquete::VOLUMEN);
-    m_pSPMDiamantes = tazmo::CopiaSPM(juego::paquete::DIAMANTES);
-    m_pSPMIdioma = tazmo::CopiaSPM(juego::paquete::ICONO_IDIOMA);
+    CopiaSPMPropio(m_pSPMVolumen, juego::paquete::VOLUMEN);
+    CopiaSPMPropio(m_pSPMDiamantes, juego::paquete::DIAMANTES);
+    CopiaSPMPropio(m_pSPMIdioma, juego::paquete::ICONO_IDIOMA);
 
     for (CBotonIconoTazmo* p : {m_pBotonMusica, m_pBotonSonido, m_pBotonDaltonismo, m_pBotonPantallaCompleta,
                                 m_pBotonVentana})
@@ -262,7 +197,6 @@ void CMenuOpcionesTazmo::CargaRecursos()
     if (RecursosCargados()) return;
     ColocaDeslizadores();
     tazmo::MarcaSonido(m_iSonidoPulsar, true);
-    for (CSPM* p : {m_pSPMVolumen, m_pSPMDiamantes, m_pSPMIdioma}) tazmo::MarcaSPM(p, true);
     CBaseMenu::CargaRecursos();
 }
 
@@ -270,7 +204,6 @@ void CMenuOpcionesTazmo::DescargaRecursos()
 {
     if (!RecursosCargados()) return;
     tazmo::MarcaSonido(m_iSonidoPulsar, false);
-    for (CSPM* p : {m_pSPMVolumen, m_pSPMDiamantes, m_pSPMIdioma}) tazmo::MarcaSPM(p, false);
     CBaseMenu::DescargaRecursos();
 }
 

@@ -38,7 +38,6 @@ public:
     static constexpr int kNumColores = 8;
 
     CMenuOpcionesTazmo() = default;
-    ~CMenuOpcionesTazmo() override;
 
     void Actualiza() override;
     void CargaRecursos() override;
@@ -48,8 +47,6 @@ public:
     void DibujaContenido(Sprite* pDestino) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     // ---- The screen's decisions ----
     // A volume icon's press: full volume goes to silence, anything else a
@@ -72,7 +69,6 @@ public:
     // changes.
     static bool AltoContraste();
 
-    bool m_bCreado = false;
     CBotonIconoTazmo* m_pBotonMusica = nullptr;
     CBotonIconoTazmo* m_pBotonSonido = nullptr;
     CBotonIconoTazmo* m_pBotonDaltonismo = nullptr;
@@ -94,9 +90,8 @@ public:
     float m_fDesplazamiento = 0.0f;
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
-    bool Construye();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
     // A y of the layout (given for the build without the language button).
     float Y(float y) const { return y - kDesplazamientoSinIdioma + m_fDesplazamiento; }
     void ColocaDeslizadores();

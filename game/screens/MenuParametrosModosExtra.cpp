@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
 
 // The mode table: title and icon packages, the level focused first, the
 // record titles, and the instructions' first-visit marker and text. The
@@ -57,19 +55,21 @@ const FilaModo* Fila(int iModo)
     return (iModo >= 1 && iModo <= 3) ? &kModos[static_cast<size_t>(iModo - 1)] : nullptr;
 }
 
-// The two icons fly out of the middle of the bottom bar.
+// The two icons fly out of the middle of the bottom bar. Their pictures:
+// the chapters' book tells how the mode plays, and the chest is the main
+// menu's.
 constexpr float kIconoInicioX = 512.0f, kIconoY = 660.0f;
-constexpr float kInstruccionesX = 457.0f, kCofreX = 567.0f;
 constexpr float kRadioIcono = 128.0f, kEscalaIcono = 0.5f;
-constexpr float kVolverX = 824.0f, kVolverY = 740.0f;
-// The two icons' pictures: the chapters' book tells how the mode plays, and
-// the chest is the main menu's.
-constexpr const char* kIconoInstrucciones = juego::paquete::ICO_CAPITULOS;
-constexpr const char* kIconoCofre = juego::paquete::ICONO_COFRE;
-constexpr const char* kAyudaCofre = juego::texto::MP04;
-constexpr const char* kNombreInstrucciones = "m_pBotonInstrucciones";
-constexpr const char* kNombreCofre = "MPrin_BotonCofreTesoro";
-constexpr const char* kNombreVolver = "m_pBotonVolver";
+const tazmo::FilaIcono kInstrucciones = {.szPaquete = juego::paquete::ICO_CAPITULOS, .x = 457.0f, .y = kIconoY,
+                                  .fRadio = kRadioIcono, .fEscala = kEscalaIcono, .szAyuda = juego::texto::AYUD,
+                                  .iId = CMenuParametrosModosExtra::ID_INSTRUCCIONES,
+                                  .szNombre = "m_pBotonInstrucciones", .xDesde = kIconoInicioX, .yDesde = kIconoY};
+const tazmo::FilaIcono kCofre = {.szPaquete = juego::paquete::ICONO_COFRE, .x = 567.0f, .y = kIconoY,
+                          .fRadio = kRadioIcono, .fEscala = kEscalaIcono, .szAyuda = juego::texto::MP04,
+                          .iId = CMenuParametrosModosExtra::ID_COFRE, .szNombre = "MPrin_BotonCofreTesoro",
+                          .xDesde = kIconoInicioX, .yDesde = kIconoY};
+const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuParametrosModosExtra::ID_VOLVER,
+                                  "m_pBotonVolver"};
 constexpr const char* kNombreCajaLogro = "MENUMODOHISTORIA_MsgBox";
 constexpr const char* kNombreCajaInstrucciones = "VISOR_PERSONAJE_Box";
 
@@ -215,113 +215,56 @@ const char* CMenuParametrosModosExtra::TextoInstrucciones(int iModo)
 // ---------------------------------------------------------------------------
 // Creation and release
 
-CMenuParametrosModosExtra::~CMenuParametrosModosExtra()
+void CMenuParametrosModosExtra::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuParametrosModosExtra::InicializaCampos()
-{
+    // The mode was chosen by Crea.
     m_iEstado = ESTADO_INACTIVO;
     m_iSeleccion = -1;
     m_bPanelSaliendo = true;
     m_fAlfaPanel = 0.0f;
-    m_apNiveles.fill(nullptr);
-    m_pBotonInstrucciones = m_pBotonCofre = nullptr;
-    m_pBotonVolver = nullptr;
     m_apTextos.fill(nullptr);
-    m_pSPMPanel = nullptr;
-    m_pMsgBox = nullptr;
-    m_iModo = 0;
     m_pJuego = nullptr;
     m_abLogros.fill(0);
     m_bTransicionesActivas = true;
     m_iCodigoDescripcion = CodigoFLI(juego::texto::PM00);
     for (std::string& s : m_asRecords) s.clear();
+    if (const FilaModo* f = Fila(m_iModo)) m_iSeleccion = f->iPrimeraSeleccion;
+    // The panel opens on the first selection's records: its caption with them.
+    if (const int c = CodigoDescripcion(m_iSeleccion); c != -1) m_iCodigoDescripcion = c;
 }
 
-void CMenuParametrosModosExtra::LiberaPropios()
+void CMenuParametrosModosExtra::SueltaPropios()
 {
-    for (CBotonTazmo*& p : m_apNiveles) tazmo::Borra(p);
-    tazmo::Borra(m_pBotonInstrucciones);
-    tazmo::Borra(m_pBotonCofre);
-    tazmo::Borra(m_pBotonVolver);
     for (Sprite*& s : m_apTextos) {
         if (s && g_pSistema2D) g_pSistema2D->AlliberaSprite(s, false);
         s = nullptr;
     }
-    tazmo::Borra(m_pMsgBox);
-    tazmo::BorraSPM(m_pSPMPanel);
-}
-
-void CMenuParametrosModosExtra::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
 }
 
 bool CMenuParametrosModosExtra::Crea(int iModo)
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
     m_iModo = iModo;
     const FilaModo* f = Fila(iModo);
-    if (f) m_iSeleccion = f->iPrimeraSeleccion;
-    // The panel opens on the first selection's records: its caption with them.
-    if (const int c = CodigoDescripcion(m_iSeleccion); c != -1) m_iCodigoDescripcion = c;
     const FilaModo& aspecto = f ? *f : kModos[0];
-    if (!CBaseMenu::Crea(kNombre, aspecto.szTitulo, nullptr, juego::musica::RAN_MENUS, aspecto.szIcono, true, true,
-                         true))
-        return false;
-    if (!Construye()) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
+    return CBaseMenu::Crea(kNombre, aspecto.szTitulo, nullptr, juego::musica::RAN_MENUS, aspecto.szIcono, true, true,
+                           true);
 }
 
-bool CMenuParametrosModosExtra::Construye()
+bool CMenuParametrosModosExtra::CreaPropios()
 {
     // A panel that cannot be copied leaves only the texts.
-    m_pSPMPanel = tazmo::CopiaSPM(juego::paquete::MSGBOX);
+    CopiaSPMPropio(m_pSPMPanel, juego::paquete::MSGBOX);
     const int d = Dificultad();
     for (int i = 0; i < NUM_BOTONES_NIVEL; ++i) {
         const FilaNivel& f = kNiveles[static_cast<size_t>(i)];
         if (f.iModo != m_iModo) continue;
-        auto* p = new (std::nothrow) CBotonTazmo;
-        m_apNiveles[static_cast<size_t>(i)] = p;
-        if (!p || !p->Inicia(kSonidoFoco, kSonidoPulsar, f.x, f.y, CodigoFLI(f.szTexto), CodigoFLI(juego::texto::BLOQ),
-                             -1, -1, f.iFlags, i, NombreBoton(i, d).c_str()))
+        const std::string sNombre = NombreBoton(i, d);
+        if (!CreaBoton(m_apNiveles[static_cast<size_t>(i)], {f.x, f.y, f.szTexto, i, sNombre.c_str(), f.iFlags}, false))
             return false;
     }
-    m_pBotonInstrucciones = new (std::nothrow) CBotonIconoTazmo;
-    if (!m_pBotonInstrucciones ||
-        !m_pBotonInstrucciones->Inicia(kIconoInstrucciones, 0, kSonidoFoco, kSonidoPulsar, kIconoInicioX,
-                                       kIconoY, kInstruccionesX, kIconoY, false, kRadioIcono, kRadioIcono,
-                                       kEscalaIcono, CodigoFLI(juego::texto::AYUD), 0, ID_INSTRUCCIONES,
-                                       kNombreInstrucciones))
+    if (!CreaIcono(m_pBotonInstrucciones, kInstrucciones, false) || !CreaIcono(m_pBotonCofre, kCofre, false) ||
+        !CreaBoton(m_pBotonVolver, kVolver, false) || !NuevoPropio(m_pMsgBox))
         return false;
-    m_pBotonCofre = new (std::nothrow) CBotonIconoTazmo;
-    if (!m_pBotonCofre ||
-        !m_pBotonCofre->Inicia(kIconoCofre, 0, kSonidoFoco, kSonidoPulsar, kIconoInicioX, kIconoY,
-                               kCofreX, kIconoY, false, kRadioIcono, kRadioIcono, kEscalaIcono,
-                               CodigoFLI(kAyudaCofre), 0, ID_COFRE, kNombreCofre))
-        return false;
-    m_pBotonVolver = new (std::nothrow) CBotonTazmo;
-    if (!m_pBotonVolver ||
-        !m_pBotonVolver->Inicia(kSonidoFoco, kSonidoPulsar, kVolverX, kVolverY, CodigoFLI(juego::texto::MP05),
-                                CodigoFLI(juego::texto::BLOQ), -1, -1, 0, ID_VOLVER, kNombreVolver))
-        return false;
-    m_pMsgBox = new (std::nothrow) CMsgBoxTazmo;
-    if (!m_pMsgBox) return false;
     PreparaTextos();
     for (const Sprite* s : m_apTextos)
         if (!s && g_pSistema2D) return false;
@@ -629,7 +572,6 @@ void CMenuParametrosModosExtra::CargaRecursos()
     if (g_pSistema2D)
         for (Sprite* s : m_apTextos)
             if (s) g_pSistema2D->MarcaSpriteEnUs(s);
-    tazmo::MarcaSPM(m_pSPMPanel, true);
     CBaseMenu::CargaRecursos();
 }
 
@@ -639,7 +581,6 @@ void CMenuParametrosModosExtra::DescargaRecursos()
     if (g_pSistema2D)
         for (Sprite* s : m_apTextos)
             if (s) g_pSistema2D->DesmarcaSpriteEnUs(s);
-    tazmo::MarcaSPM(m_pSPMPanel, false);
     CBaseMenu::DescargaRecursos();
 }
 

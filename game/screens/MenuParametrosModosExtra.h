@@ -69,7 +69,7 @@ public:
     static const std::array<FilaNivel, NUM_BOTONES_NIVEL> kNiveles;
 
     CMenuParametrosModosExtra() = default;
-    ~CMenuParametrosModosExtra() override;
+    ~CMenuParametrosModosExtra() override { LiberaSiCreada(); }
 
     void Actualiza() override;
     void CargaRecursos() override;
@@ -81,8 +81,6 @@ public:
     void DibujaContenido(Sprite* pDestino) override;
 
     bool Crea(int iModo);
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     void PreparaTextos();
     void MuestraInstrucciones();
@@ -126,7 +124,6 @@ public:
     // names, ranking results.
     const std::array<std::string, 4>& TextosRecords() const { return m_asRecords; }
 
-    bool m_bCreado = false;
     int m_iEstado = ESTADO_INACTIVO;
     int m_iSeleccion = -1;
     bool m_bPanelSaliendo = true;
@@ -148,9 +145,9 @@ public:
     std::array<std::string, 4> m_asRecords;
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
-    bool Construye();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
+    void SueltaPropios() override;
     CMenuJuego* JuegoDeBoton(int iBoton) const;
     void EmpiezaNivel(int iBoton);
     void ActualizaPanel();

@@ -42,75 +42,55 @@ constexpr int kFlagsNombre = CBotonTazmo::SIN_MARCO;
 // framed button holds the longest of them.
 constexpr int kFlagsPequeno = CBotonTazmo::ESTRECHO;
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
-
 constexpr int kCajaTexto = CMsgBoxTazmo::AJUSTA_TEXTO;
 constexpr int kCajaNombre = CMsgBoxTazmo::AJUSTA_TEXTO | CMsgBoxTazmo::CON_ENTRADA;
 // Deleting and resetting a profile cannot be undone: Return cancels.
 constexpr int kCajaDestructiva = CMsgBoxTazmo::AJUSTA_TEXTO | CMsgBoxTazmo::CANCELAR_POR_DEFECTO;
 
-int Codigo(const char* sz) { return sz ? CodigoFLI(sz) : -1; }
-
 // Every box of the dialogue, by type.
 const CMenuPerfil::FilaMensaje kMensajes[] = {
-    {4, "MENUPERFIL_MsgBox3", texto::PE10, 2, {texto::ACEP, texto::CANC}, false, kCajaNombre},
-    {5, "MENUPERFIL_MsgBox8", texto::PE11, 1, {texto::ACEP}, false, kCajaTexto},
-    {6, "MENUPERFIL_MsgBox4", texto::PE21, 1, {texto::ACEP}, false, kCajaTexto},
-    {7, "MENUPERFIL_MsgBox7", texto::PE22, 3, {texto::RETR, texto::CANC, texto::AYUD}, true, kCajaTexto},
-    {8, "MENUPERFIL_MsgBox5", texto::PE24, 1, {texto::ACEP}, true, kCajaTexto},
-    {9, "MENUPERFIL_MsgBox6", texto::PE23, 1, {texto::ACEP}, true, kCajaTexto},
-    {10, "MENUPERFIL_MsgBox9", texto::PE20, 0, {}, false, kCajaTexto},
-    {11, "MENUPERFIL_MsgBox10", texto::PE21, 1, {texto::ACEP}, false, kCajaTexto},
-    {12, "MENUPERFIL_MsgBox11", texto::PE22, 3, {texto::RETR, texto::CANC, texto::AYUD}, true, kCajaTexto},
-    {13, "MENUPERFIL_MsgBox12", texto::PE24, 1, {texto::ACEP}, false, kCajaTexto},
-    {14, "MENUPERFIL_MsgBox13", texto::PE23, 1, {texto::ACEP}, false, kCajaTexto},
-    {17, "MENUPERFIL_MsgBox14", texto::PE22, 2, {texto::RETR, texto::CANC}, true, kCajaTexto},
-    {20, "MENUPERFIL_MsgBox15", texto::PE35, 2, {texto::ACEP, texto::CANC}, true, kCajaDestructiva},
-    {21, "MENUPERFIL_MsgBox16", texto::PE36, 2, {texto::ACEP, texto::CANC}, true, kCajaDestructiva},
-    {23, "MENUPERFIL_MsgBox18", texto::PE38, 1, {texto::ACEP}, true, kCajaTexto},
-    {24, "MENUPERFIL_MsgBox19", texto::PE39, 1, {texto::ACEP}, true, kCajaTexto},
-    {25, "MENUPERFIL_MsgBox20", texto::PE40, 1, {texto::ACEP}, true, kCajaTexto},
-    {26, "MENUPERFIL_MsgBox21", texto::PE41, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_NOMBRE, "MENUPERFIL_MsgBox3", texto::PE10, 2, {texto::ACEP, texto::CANC}, false, kCajaNombre},
+    {CMenuPerfil::ESTADO_SIN_NOMBRE, "MENUPERFIL_MsgBox8", texto::PE11, 1, {texto::ACEP}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_CREADO, "MENUPERFIL_MsgBox4", texto::PE21, 1, {texto::ACEP}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_NUEVO_NO_GUARDADO, "MENUPERFIL_MsgBox7",
+     texto::PE22, 3, {texto::RETR, texto::CANC, texto::AYUD}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_NUEVO_SIN_GUARDAR, "MENUPERFIL_MsgBox5", texto::PE24, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_NUEVO_AYUDA, "MENUPERFIL_MsgBox6", texto::PE23, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_GUARDANDO, "MENUPERFIL_MsgBox9", texto::PE20, 0, {}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_GUARDADO, "MENUPERFIL_MsgBox10", texto::PE21, 1, {texto::ACEP}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_NO_GUARDADO, "MENUPERFIL_MsgBox11",
+     texto::PE22, 3, {texto::RETR, texto::CANC, texto::AYUD}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_SIN_GUARDAR, "MENUPERFIL_MsgBox12", texto::PE24, 1, {texto::ACEP}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_AYUDA, "MENUPERFIL_MsgBox13", texto::PE23, 1, {texto::ACEP}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_ELECCION_NO_GUARDADO, "MENUPERFIL_MsgBox14",
+     texto::PE22, 2, {texto::RETR, texto::CANC}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_CONFIRMA_BORRAR, "MENUPERFIL_MsgBox15",
+     texto::PE35, 2, {texto::ACEP, texto::CANC}, true, kCajaDestructiva},
+    {CMenuPerfil::ESTADO_CONFIRMA_REINICIAR, "MENUPERFIL_MsgBox16",
+     texto::PE36, 2, {texto::ACEP, texto::CANC}, true, kCajaDestructiva},
+    {CMenuPerfil::ESTADO_REINICIADO, "MENUPERFIL_MsgBox18", texto::PE38, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_NO_REINICIADO, "MENUPERFIL_MsgBox19", texto::PE39, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_BORRADO, "MENUPERFIL_MsgBox20", texto::PE40, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_NO_BORRADO, "MENUPERFIL_MsgBox21", texto::PE41, 1, {texto::ACEP}, true, kCajaTexto},
 };
 
-// A slot's four buttons.
-struct FilaBotonRanura {
-    const char* szNombre; // formatted with the slot
-    float dx, dy;
-    const char* szTexto;
-    const char* szBloqueado;
-    const char* szAyuda;
-    int iFlags;
-    int iIdBase;
-};
-const FilaBotonRanura kBotonesRanura[] = {
-    {"MENUPERFIL_BUT_Nombre%d", 0.0f, kNombreDY, nullptr, texto::BLOQ, nullptr, kFlagsNombre, CMenuPerfil::ID_NOMBRE},
-    {"MENUPERFIL_BUT_Reset%d", -kLadoDX, kBotonesDY, nullptr, nullptr, texto::PE90, kFlagsPequeno,
-     CMenuPerfil::ID_REINICIAR},
-    {"MENUPERFIL_BUT_Borrar%d", kLadoDX, kBotonesDY, nullptr, nullptr, texto::PE91, kFlagsPequeno,
-     CMenuPerfil::ID_BORRAR},
-    {"MENUPERFIL_BUT_Nuevo%d", 0.0f, kBotonesDY, texto::PE12, texto::BLOQ, nullptr, 0, CMenuPerfil::ID_NUEVO},
+// A slot's four buttons, placed round the slot's centre: x and y are
+// offsets, the id is the first slot's, the name a format of the slot.
+const tazmo::FilaBoton kBotonesRanura[] = {
+    {.x = 0.0f, .y = kNombreDY, .iId = CMenuPerfil::ID_NOMBRE, .szNombre = "MENUPERFIL_BUT_Nombre%d",
+     .iFlags = kFlagsNombre},
+    {.x = -kLadoDX, .y = kBotonesDY, .iId = CMenuPerfil::ID_REINICIAR, .szNombre = "MENUPERFIL_BUT_Reset%d",
+     .iFlags = kFlagsPequeno, .szTextoBloqueado = nullptr, .szAyuda = texto::PE90},
+    {.x = kLadoDX, .y = kBotonesDY, .iId = CMenuPerfil::ID_BORRAR, .szNombre = "MENUPERFIL_BUT_Borrar%d",
+     .iFlags = kFlagsPequeno, .szTextoBloqueado = nullptr, .szAyuda = texto::PE91},
+    {0.0f, kBotonesDY, texto::PE12, CMenuPerfil::ID_NUEVO, "MENUPERFIL_BUT_Nuevo%d"},
 };
 
 // The two buttons of the bottom bar.
-struct FilaBoton {
-    const char* szNombre;
-    float x, y;
-    const char* szTexto;
-    int iId;
+const tazmo::FilaBoton kBotonesBarra[] = {
+    {kPresentacionX, kBarraY, texto::PE80, CMenuPerfil::ID_PRESENTACION, "MENUPERFIL_BUT_Presentacion"},
+    {kSalirX, kBarraY, texto::SALR, CMenuPerfil::ID_SALIR, "MENUPERFIL_BUT_Salir"},
 };
-const FilaBoton kBotonesBarra[] = {
-    {"MENUPERFIL_BUT_Presentacion", kPresentacionX, kBarraY, texto::PE80, CMenuPerfil::ID_PRESENTACION},
-    {"MENUPERFIL_BUT_Salir", kSalirX, kBarraY, texto::SALR, CMenuPerfil::ID_SALIR},
-};
-
-template <class T>
-void Borra(T*& p)
-{
-    delete p;
-    p = nullptr;
-}
 
 bool EnRango(int iId, int iBase) { return iId >= iBase && iId < iBase + NUM_PERFILES; }
 
@@ -126,27 +106,14 @@ const CMenuPerfil::FilaMensaje* CMenuPerfil::FilaDeTipo(int iTipo)
 bool CMenuPerfil::TieneCaja(int iTipo, int iModo)
 {
     // The quiet save says nothing while it saves.
-    if (iTipo == 10 && iModo == MODO_GUARDA) return false;
+    if (iTipo == ESTADO_GUARDANDO && iModo == MODO_GUARDA) return false;
     return FilaDeTipo(iTipo) != nullptr;
 }
 
-CMenuPerfil::~CMenuPerfil()
+void CMenuPerfil::VaciaPropios()
 {
-    if (!m_bIniciadoPerfil) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuPerfil::InicializaPropios()
-{
-    m_iEstado = 0;
+    m_iEstado = ESTADO_NINGUNO;
     m_iModo = MODO_INACTIVO;
-    for (int i = 0; i < NUM_PERFILES; ++i) {
-        m_apMarcos[i] = nullptr;
-        m_apNombre[i] = m_apReiniciar[i] = m_apBorrar[i] = m_apNuevo[i] = nullptr;
-    }
-    m_pBotonPresentacion = m_pBotonSalir = nullptr;
-    m_pMensaje = m_pMensajeSiguiente = nullptr;
     m_iAccion = ACCION_NINGUNA;
     m_bSinGuardar = 0;
     m_bSiguienteListo = 0;
@@ -157,86 +124,50 @@ void CMenuPerfil::InicializaPropios()
     m_sNombre.clear();
 }
 
-void CMenuPerfil::LiberaPropios()
-{
-    for (int i = 0; i < NUM_PERFILES; ++i) {
-        Borra(m_apMarcos[i]);
-        Borra(m_apNombre[i]);
-        Borra(m_apReiniciar[i]);
-        Borra(m_apBorrar[i]);
-        Borra(m_apNuevo[i]);
-    }
-    Borra(m_pBotonPresentacion);
-    Borra(m_pBotonSalir);
-    Borra(m_pMensaje);
-    Borra(m_pMensajeSiguiente);
-}
-
 void CMenuPerfil::GuardaAlSalir()
 {
     RegistroPerfil* p = PerfilActual();
     if (p && p->m_bModificado && p->m_szNombre[0] && p->Guarda()) m_bSinGuardar = 0;
 }
 
-void CMenuPerfil::Libera()
+void CMenuPerfil::SueltaPropios()
 {
     if (m_bIniciadoPerfil) GuardaAlSalir();
-    LiberaPropios();
     if (PerfilesJuego() == this) RegistraPerfilesJuego(nullptr);
-    CBaseMenu::Libera();
     m_bIniciadoPerfil = false;
-}
-
-bool CMenuPerfil::CreaRanuras()
-{
-    CBotonTazmo** aapBotones[] = {m_apNombre, m_apReiniciar, m_apBorrar, m_apNuevo};
-    for (int i = 0; i < NUM_PERFILES; ++i) {
-        const float x = kRanuraX[i], y = kRanuraY[i];
-        m_apMarcos[i] = new CQuadreGrafic;
-        if (!m_apMarcos[i]->IniciaImagenMovil(false, 2.0f * x - kMarcoFueraBase, y - kMarcoMitadAlto,
-                                              x - kMarcoMitadAncho, y - kMarcoMitadAlto, kPasosDeslizamiento,
-                                              juego::imagen::MARCO_PERFIL, false))
-            return false;
-        for (size_t k = 0; k < std::size(kBotonesRanura); ++k) {
-            const FilaBotonRanura& f = kBotonesRanura[k];
-            char szNombre[64];
-            std::snprintf(szNombre, sizeof szNombre, f.szNombre, i);
-            CBotonTazmo*& p = aapBotones[k][i];
-            p = new CBotonTazmo;
-            if (!p->Inicia(kSonidoFoco, kSonidoPulsar, x + f.dx, y + f.dy, Codigo(f.szTexto), Codigo(f.szBloqueado),
-                           -1, Codigo(f.szAyuda), f.iFlags, f.iIdBase + i, szNombre))
-                return false;
-        }
-    }
-    CBotonTazmo** apBarra[] = {&m_pBotonPresentacion, &m_pBotonSalir};
-    for (size_t k = 0; k < std::size(kBotonesBarra); ++k) {
-        const FilaBoton& f = kBotonesBarra[k];
-        *apBarra[k] = new CBotonTazmo;
-        if (!(*apBarra[k])->Inicia(kSonidoFoco, kSonidoPulsar, f.x, f.y, CodigoFLI(f.szTexto), CodigoFLI(texto::BLOQ),
-                                   -1, -1, 0, f.iId, f.szNombre))
-            return false;
-    }
-    m_pMensaje = new CMsgBoxTazmo;
-    m_pMensajeSiguiente = new CMsgBoxTazmo;
-    return true;
 }
 
 bool CMenuPerfil::Crea()
 {
-    if (m_bIniciadoPerfil) {
-        LiberaSiIniciado();
-        Libera();
+    return CBaseMenu::Crea("MenuPerfil", juego::paquete::TITULO_MENU_PERFIL, nullptr, juego::musica::RAN_MENUS,
+                           juego::paquete::ICONOS_PERFILES, true, true, true);
+}
+
+bool CMenuPerfil::CreaPropios()
+{
+    CBotonTazmo** aapBotones[] = {m_apNombre, m_apReiniciar, m_apBorrar, m_apNuevo};
+    for (int i = 0; i < NUM_PERFILES; ++i) {
+        const float x = kRanuraX[i], y = kRanuraY[i];
+        if (!NuevoPropio(m_apMarcos[i]) ||
+            !m_apMarcos[i]->IniciaImagenMovil(false, 2.0f * x - kMarcoFueraBase, y - kMarcoMitadAlto,
+                                              x - kMarcoMitadAncho, y - kMarcoMitadAlto, kPasosDeslizamiento,
+                                              juego::imagen::MARCO_PERFIL, false))
+            return false;
+        for (size_t k = 0; k < std::size(kBotonesRanura); ++k) {
+            char szNombre[64];
+            std::snprintf(szNombre, sizeof szNombre, kBotonesRanura[k].szNombre, i);
+            tazmo::FilaBoton f = kBotonesRanura[k];
+            f.x += x;
+            f.y += y;
+            f.iId += i;
+            f.szNombre = szNombre;
+            if (!CreaBoton(aapBotones[k][i], f, false)) return false;
+        }
     }
-    InicializaPropios();
-    if (!CBaseMenu::Crea("MenuPerfil", juego::paquete::TITULO_MENU_PERFIL, nullptr, juego::musica::RAN_MENUS,
-                         juego::paquete::ICONOS_PERFILES, true, true, true))
-        return false;
-    if (!CreaRanuras()) {
-        LiberaPropios();
-        LiberaSiIniciado();
-        CBaseMenu::Libera();
-        return false;
-    }
+    CBotonTazmo** apBarra[] = {&m_pBotonPresentacion, &m_pBotonSalir};
+    for (size_t k = 0; k < std::size(kBotonesBarra); ++k)
+        if (!CreaBoton(*apBarra[k], kBotonesBarra[k], false)) return false;
+    if (!NuevoPropio(m_pMensaje) || !NuevoPropio(m_pMensajeSiguiente)) return false;
     AnadeHijo(false, m_pBotonPresentacion, false, false);
     AnadeHijo(false, m_pBotonSalir, false, false);
     m_pBotonPresentacion->PonDerecha(m_pBotonSalir);
@@ -385,7 +316,7 @@ void CMenuPerfil::CambiaModo(int iModo)
 {
     if (iModo < MODO_GUARDA || iModo > MODO_INACTIVO) return;
     m_iModo = iModo;
-    m_iEstado = 1;
+    m_iEstado = ESTADO_INICIO;
     m_bDialogoTerminado = 0;
     if (iModo == MODO_GUARDA || iModo == MODO_GUARDA_AVISANDO)
         QuitaBotones();
@@ -403,15 +334,17 @@ void CMenuPerfil::AbreMensaje(int iTipo)
         // The name box can be cancelled only where there is something to
         // go back to.
         int nBotones = f.nBotones;
-        if (iTipo == 4 && m_iModo != MODO_ELECCION) nBotones = 1;
+        if (iTipo == ESTADO_NOMBRE && m_iModo != MODO_ELECCION) nBotones = 1;
         BotonMensaje aBotones[3];
         for (int k = 0; k < nBotones; ++k) {
             aBotones[k].idTexto = CodigoFLI(f.aszBotones[k]);
             aBotones[k].bCancelar = f.aszBotones[k] == texto::CANC || nBotones == 1;
         }
         // Enter in the name line accepts it.
-        if (iTipo == 4) aBotones[0].bRespuestaEntrada = true;
-        const int iId = (iTipo == 4 || iTipo == 8 || iTipo == 10) ? ID_MENSAJE : ID_MENSAJE_OTRO;
+        if (iTipo == ESTADO_NOMBRE) aBotones[0].bRespuestaEntrada = true;
+        const bool bPropio =
+            iTipo == ESTADO_NOMBRE || iTipo == ESTADO_NUEVO_SIN_GUARDAR || iTipo == ESTADO_GUARDANDO;
+        const int iId = bPropio ? ID_MENSAJE : ID_MENSAJE_OTRO;
         m_iEstado = iTipo;
         if (m_pMensajeSiguiente && m_pMensajeSiguiente->Padre() != this &&
             m_pMensajeSiguiente->Inicia(f.bGrande, nullptr, CodigoFLI(f.szTexto), nBotones, aBotones, f.iFlags, iId,
@@ -426,7 +359,7 @@ void CMenuPerfil::AbreMensaje(int iTipo)
         return;
     }
     switch (iTipo) {
-    case 18: AbreMensaje(ESTADO_ESPERA); return;
+    case ESTADO_A_ESPERA: AbreMensaje(ESTADO_ESPERA); return;
     case ESTADO_FIN:
     case ESTADO_TERMINADO: Termina(); return;
     default: m_iEstado = iTipo; return;
@@ -460,126 +393,167 @@ void CMenuPerfil::Termina() { m_bDialogoTerminado = 1; }
 // ---------------------------------------------------------------------------
 // The dialogue
 
-void CMenuPerfil::PasoGuarda()
+namespace {
+
+using P = CMenuPerfil;
+constexpr uint8_t kGuarda = 1u << P::MODO_GUARDA;
+constexpr uint8_t kAvisando = 1u << P::MODO_GUARDA_AVISANDO;
+constexpr uint8_t kGuardas = kGuarda | kAvisando;
+constexpr uint8_t kEleccion = 1u << P::MODO_ELECCION;
+constexpr int kTodas = P::kCualquiera;
+constexpr P::EstadoDialogo kNada = P::ESTADO_NINGUNO;
+
+// The whole dialogue. The saves: an announced one says so when it is done;
+// a failed one offers retry, keeping it unsaved, or help. The chooser: an
+// unsaved current profile is saved first, then it waits for a slot's
+// button; deleting and resetting ask first and say how it went; a new
+// profile asks its name and says whether it was saved.
+const P::Transicion kTransiciones[] = {
+    // The saves
+    {kGuardas, P::ESTADO_INICIO, P::ENTRADA_NINGUNA, kTodas, P::PASO_NINGUNO, P::ESTADO_GUARDANDO, kNada, kNada, true},
+    {kAvisando, P::ESTADO_GUARDANDO, P::ENTRADA_NINGUNA, kTodas, P::PASO_GUARDA, P::ESTADO_GUARDADO,
+     P::ESTADO_NO_GUARDADO, kNada, true},
+    {kGuarda, P::ESTADO_GUARDANDO, P::ENTRADA_NINGUNA, kTodas, P::PASO_GUARDA, P::ESTADO_FIN, P::ESTADO_NO_GUARDADO,
+     kNada, true},
+    {kGuardas, P::ESTADO_GUARDADO, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_FIN, kNada, kNada, true},
+    {kGuardas, P::ESTADO_SIN_GUARDAR, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_FIN, kNada, kNada,
+     true},
+    {kGuardas, P::ESTADO_NO_GUARDADO, P::ENTRADA_RESPUESTA, P::RESPUESTA_RETR, P::PASO_NINGUNO, P::ESTADO_GUARDANDO,
+     kNada, kNada, true},
+    {kGuardas, P::ESTADO_NO_GUARDADO, P::ENTRADA_RESPUESTA, P::RESPUESTA_CANC_RETR, P::PASO_MARCA_SIN_GUARDAR,
+     P::ESTADO_SIN_GUARDAR, kNada, kNada, true},
+    {kGuardas, P::ESTADO_NO_GUARDADO, P::ENTRADA_RESPUESTA, P::RESPUESTA_AYUD, P::PASO_NINGUNO, P::ESTADO_AYUDA,
+     kNada, kNada, true},
+    {kGuardas, P::ESTADO_AYUDA, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_NO_GUARDADO, kNada, kNada,
+     true},
+
+    // The chooser: the unsaved profile first, then the slots' buttons
+    {kEleccion, P::ESTADO_INICIO, P::ENTRADA_NINGUNA, kTodas, P::PASO_TODO_GUARDADO, P::ESTADO_ESPERA,
+     P::ESTADO_GUARDA, kNada, false},
+    {kEleccion, P::ESTADO_GUARDA, P::ENTRADA_NINGUNA, kTodas, P::PASO_GUARDA, P::ESTADO_ESPERA,
+     P::ESTADO_ELECCION_NO_GUARDADO, kNada, false},
+    {kEleccion, P::ESTADO_ELECCION_NO_GUARDADO, P::ENTRADA_RESPUESTA, P::RESPUESTA_RETR, P::PASO_NINGUNO,
+     P::ESTADO_ESPERA, kNada, kNada, true},
+    {kEleccion, P::ESTADO_ELECCION_NO_GUARDADO, P::ENTRADA_RESPUESTA, P::RESPUESTA_CANC_RETR, P::PASO_NINGUNO,
+     P::ESTADO_FIN, kNada, kNada, true},
+    {kEleccion, P::ESTADO_ESPERA, P::ENTRADA_ACCION, P::ACCION_BORRAR, P::PASO_NINGUNO, P::ESTADO_CONFIRMA_BORRAR,
+     kNada, kNada, false},
+    {kEleccion, P::ESTADO_ESPERA, P::ENTRADA_ACCION, P::ACCION_REINICIAR, P::PASO_NINGUNO,
+     P::ESTADO_CONFIRMA_REINICIAR, kNada, kNada, false},
+    {kEleccion, P::ESTADO_ESPERA, P::ENTRADA_ACCION, P::ACCION_ELEGIR, P::PASO_NINGUNO, P::ESTADO_FIN, kNada, kNada,
+     false},
+
+    // Deleting and resetting
+    {kEleccion, P::ESTADO_CONFIRMA_BORRAR, P::ENTRADA_RESPUESTA, P::RESPUESTA_ACEP, P::PASO_BORRA, P::ESTADO_BORRADO,
+     P::ESTADO_NO_BORRADO, kNada, true},
+    {kEleccion, P::ESTADO_CONFIRMA_BORRAR, P::ENTRADA_RESPUESTA, P::RESPUESTA_CANC, P::PASO_NINGUNO, P::ESTADO_ESPERA,
+     kNada, kNada, true},
+    {kEleccion, P::ESTADO_CONFIRMA_REINICIAR, P::ENTRADA_RESPUESTA, P::RESPUESTA_ACEP, P::PASO_REINICIA,
+     P::ESTADO_REINICIADO, P::ESTADO_ELECCION_NO_GUARDADO, P::ESTADO_NO_REINICIADO, true},
+    {kEleccion, P::ESTADO_CONFIRMA_REINICIAR, P::ENTRADA_RESPUESTA, P::RESPUESTA_CANC, P::PASO_NINGUNO,
+     P::ESTADO_ESPERA, kNada, kNada, true},
+    {kEleccion, P::ESTADO_REINICIADO, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_ESPERA, kNada, kNada,
+     true},
+    {kEleccion, P::ESTADO_NO_REINICIADO, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_ESPERA, kNada,
+     kNada, true},
+    {kEleccion, P::ESTADO_BORRADO, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_ESPERA, kNada, kNada,
+     true},
+    {kEleccion, P::ESTADO_NO_BORRADO, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_ESPERA, kNada, kNada,
+     true},
+
+    // A new profile
+    {kEleccion, P::ESTADO_NOMBRE, P::ENTRADA_RESPUESTA, P::RESPUESTA_ACEP, P::PASO_CREA, P::ESTADO_CREADO,
+     P::ESTADO_NUEVO_NO_GUARDADO, P::ESTADO_SIN_NOMBRE, true},
+    {kEleccion, P::ESTADO_NOMBRE, P::ENTRADA_RESPUESTA, P::RESPUESTA_CANC, P::PASO_NINGUNO, P::ESTADO_ESPERA, kNada,
+     kNada, true},
+    {kEleccion, P::ESTADO_SIN_NOMBRE, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_NOMBRE, kNada, kNada,
+     true},
+    {kEleccion, P::ESTADO_CREADO, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_FIN, kNada, kNada, true},
+    {kEleccion, P::ESTADO_NUEVO_NO_GUARDADO, P::ENTRADA_RESPUESTA, P::RESPUESTA_RETR, P::PASO_NINGUNO,
+     P::ESTADO_NOMBRE, kNada, kNada, true},
+    {kEleccion, P::ESTADO_NUEVO_NO_GUARDADO, P::ENTRADA_RESPUESTA, P::RESPUESTA_CANC_RETR, P::PASO_CREA_SIN_GUARDAR,
+     P::ESTADO_NUEVO_SIN_GUARDAR, kNada, kNada, true},
+    {kEleccion, P::ESTADO_NUEVO_NO_GUARDADO, P::ENTRADA_RESPUESTA, P::RESPUESTA_AYUD, P::PASO_NINGUNO,
+     P::ESTADO_NUEVO_AYUDA, kNada, kNada, true},
+    {kEleccion, P::ESTADO_NUEVO_SIN_GUARDAR, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_ESPERA, kNada,
+     kNada, true},
+    {kEleccion, P::ESTADO_NUEVO_AYUDA, P::ENTRADA_RESPUESTA, kTodas, P::PASO_NINGUNO, P::ESTADO_NUEVO_NO_GUARDADO,
+     kNada, kNada, true},
+};
+
+} // namespace
+
+const CMenuPerfil::Transicion* CMenuPerfil::Transiciones(size_t* pn)
 {
-    auto Ve = [this](int iTipo) {
-        CierraMensaje();
-        AbreMensaje(iTipo);
-    };
-    switch (m_iEstado) {
-    case 1: Ve(10); return;
-    case 10:
-        CierraMensaje();
-        if (GuardaPerfilActual() == 0) {
-            if (m_iModo == MODO_GUARDA_AVISANDO)
-                AbreMensaje(11);
-            else
-                Termina();
-        } else {
-            AbreMensaje(12);
+    *pn = std::size(kTransiciones);
+    return kTransiciones;
+}
+
+bool CMenuPerfil::EntradaDe(int iModo, int iEstado, Entrada* pEntrada)
+{
+    if (iModo < 0 || iModo >= 8) return false;
+    for (const Transicion& t : kTransiciones)
+        if ((t.iModos & (1u << iModo)) && t.eDesde == iEstado) {
+            *pEntrada = t.entrada;
+            return true;
         }
-        return;
-    case 11:
-    case 13:
-        if (TomaRespuesta() != -1) {
+    return false;
+}
+
+const CMenuPerfil::Transicion* CMenuPerfil::BuscaTransicion(int iModo, int iEstado, int iValor)
+{
+    if (iModo < 0 || iModo >= 8) return nullptr;
+    for (const Transicion& t : kTransiciones)
+        if ((t.iModos & (1u << iModo)) && t.eDesde == iEstado && (t.iValor == kCualquiera || t.iValor == iValor))
+            return &t;
+    return nullptr;
+}
+
+int CMenuPerfil::HazPaso(Paso paso)
+{
+    switch (paso) {
+    case PASO_NINGUNO: return 0;
+    case PASO_GUARDA: return GuardaPerfilActual() == 0 ? 0 : 1;
+    case PASO_TODO_GUARDADO: return m_bSinGuardar ? 1 : 0;
+    case PASO_MARCA_SIN_GUARDAR: m_bSinGuardar = 1; return 0;
+    case PASO_BORRA: return BorraPerfil(m_iPerfilActual) == 0 ? 0 : 1;
+    case PASO_REINICIA:
+        if (ReiniciaPerfilActual() != 0) return 2;
+        return GuardaPerfilActual() == 0 ? 0 : 1;
+    case PASO_CREA:
+        m_sNombre = NombreDeEntrada(m_pMensaje ? m_pMensaje->TextoEntrada() : "");
+        if (m_sNombre.empty()) return 2;
+        return CreaPerfil(m_sNombre.c_str(), false) == 0 ? 0 : 1;
+    case PASO_CREA_SIN_GUARDAR: CreaPerfil(m_sNombre.c_str(), true); return 0;
+    }
+    return 0;
+}
+
+void CMenuPerfil::PasoDialogo()
+{
+    Entrada entrada = ENTRADA_NINGUNA;
+    if (!EntradaDe(m_iModo, m_iEstado, &entrada)) {
+        // An answer no state of the chooser takes closes its box and ends
+        // the dialogue.
+        if (m_iModo == MODO_ELECCION && TomaRespuesta() != -1) {
             CierraMensaje();
             Termina();
         }
         return;
-    case 12:
-        switch (TomaRespuesta()) {
-        case 0: Ve(10); return;
-        case 1:
-            m_bSinGuardar = 1;
-            Ve(13);
-            return;
-        case 2: Ve(14); return;
-        default: return;
-        }
-    case 14:
-        if (TomaRespuesta() != -1) Ve(12);
-        return;
-    default: return;
     }
-}
-
-void CMenuPerfil::PasoEleccion()
-{
-    auto Ve = [this](int iTipo) {
-        CierraMensaje();
-        AbreMensaje(iTipo);
-    };
-    auto Fin = [this] {
-        CierraMensaje();
-        Termina();
-    };
-    const int iRespuesta = m_iEstado == 1 || m_iEstado == ESTADO_GUARDA || m_iEstado == ESTADO_ESPERA ? -1 : TomaRespuesta();
-    switch (m_iEstado) {
-    case 1: AbreMensaje(m_bSinGuardar ? ESTADO_GUARDA : ESTADO_ESPERA); return;
-    case ESTADO_GUARDA: AbreMensaje(GuardaPerfilActual() == 0 ? ESTADO_ESPERA : 17); return;
-    case 17:
-        if (iRespuesta == 0) Ve(ESTADO_ESPERA);
-        else if (iRespuesta == 1) Fin();
-        return;
-    case ESTADO_ESPERA: {
-        const int iAccion = m_iAccion;
+    int iValor = kCualquiera;
+    if (entrada == ENTRADA_RESPUESTA) {
+        iValor = TomaRespuesta();
+        if (iValor == -1) return;
+    } else if (entrada == ENTRADA_ACCION) {
+        iValor = m_iAccion;
         m_iAccion = ACCION_NINGUNA;
-        if (iAccion == ACCION_BORRAR) AbreMensaje(20);
-        else if (iAccion == ACCION_REINICIAR) AbreMensaje(21);
-        else if (iAccion == ACCION_ELEGIR) Termina();
-        return;
     }
-    case 20:
-        if (iRespuesta == 0) Ve(BorraPerfil(m_iPerfilActual) == 0 ? 25 : 26);
-        else if (iRespuesta == 1) Ve(ESTADO_ESPERA);
-        return;
-    case 21:
-        if (iRespuesta == 0) {
-            if (ReiniciaPerfilActual() != 0) Ve(24);
-            else Ve(GuardaPerfilActual() == 0 ? 23 : 17);
-        } else if (iRespuesta == 1) {
-            Ve(ESTADO_ESPERA);
-        }
-        return;
-    case 23:
-    case 24:
-    case 25:
-    case 26:
-    case 8:
-        if (iRespuesta != -1) Ve(ESTADO_ESPERA);
-        return;
-    case 4:
-        if (iRespuesta == 0) {
-            m_sNombre = NombreDeEntrada(m_pMensaje ? m_pMensaje->TextoEntrada() : "");
-            if (m_sNombre.empty()) Ve(5);
-            else Ve(CreaPerfil(m_sNombre.c_str(), false) == 0 ? 6 : 7);
-        } else if (iRespuesta == 1) {
-            Ve(ESTADO_ESPERA);
-        }
-        return;
-    case 5:
-        if (iRespuesta != -1) Ve(4);
-        return;
-    case 6:
-        if (iRespuesta != -1) Fin();
-        return;
-    case 7:
-        if (iRespuesta == 0) Ve(4);
-        else if (iRespuesta == 1) {
-            CreaPerfil(m_sNombre.c_str(), true);
-            Ve(8);
-        } else if (iRespuesta == 2) {
-            Ve(9);
-        }
-        return;
-    case 9:
-        if (iRespuesta != -1) Ve(7);
-        return;
-    default:
-        // An answer no state takes closes its box and ends the dialogue.
-        if (iRespuesta != -1) Fin();
-        return;
-    }
+    const Transicion* t = BuscaTransicion(m_iModo, m_iEstado, iValor);
+    if (!t) return;
+    const int iResultado = HazPaso(t->paso);
+    if (t->bCierra) CierraMensaje();
+    AbreMensaje(iResultado == 0 ? t->eBien : iResultado == 1 ? t->eMal : t->eOtro);
 }
 
 // ---------------------------------------------------------------------------
@@ -607,10 +581,8 @@ void CMenuPerfil::Actualiza()
             } else if (m_iModo == MODO_ELECCION && g_pMenuMaestro) {
                 g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuPrincipal);
             }
-        } else if (m_iModo == MODO_GUARDA || m_iModo == MODO_GUARDA_AVISANDO) {
-            PasoGuarda();
-        } else if (m_iModo == MODO_ELECCION) {
-            PasoEleccion();
+        } else if (m_iModo == MODO_GUARDA || m_iModo == MODO_GUARDA_AVISANDO || m_iModo == MODO_ELECCION) {
+            PasoDialogo();
         }
     }
     CBaseMenu::Actualiza();
@@ -679,7 +651,7 @@ void CMenuPerfil::EnviaEvento(int iTipo, int iValor, const char* szTexto, int iI
             m_iPerfilActual = iIdEmisor - ID_NUEVO;
             m_iAccion = ACCION_NINGUNA;
             CierraMensaje();
-            AbreMensaje(4);
+            AbreMensaje(ESTADO_NOMBRE);
             return;
         }
     }
@@ -692,7 +664,8 @@ void CMenuPerfil::EnviaEvento(int iTipo, int iValor, const char* szTexto, int iI
 bool CMenuPerfil::SeDibuja()
 {
     if (m_iModo == MODO_GUARDA_AVISANDO || m_iModo == MODO_ELECCION) return true;
-    return m_iModo == MODO_GUARDA && (m_iEstado == 12 || m_iEstado == 13 || m_iEstado == 14);
+    return m_iModo == MODO_GUARDA &&
+           (m_iEstado == ESTADO_NO_GUARDADO || m_iEstado == ESTADO_SIN_GUARDAR || m_iEstado == ESTADO_AYUDA);
 }
 
 bool CMenuPerfil::TieneDestellos() { return m_iModo == MODO_ELECCION; }

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
 constexpr const char* kNombreBoton = "MENUMODOHISTORIA_BUT_Jugar";
 constexpr const char* kCanalFanfarria = "CANAL_FANFARRIAS_ODL";
 
@@ -65,81 +63,48 @@ const std::array<CMenuPresentacionCapitulo::FilaCapitulo, CMenuPresentacionCapit
         {juego::paquete::FONDO_BLANCO, juego::paquete::TEXTO_CAPITULO_12, 8, 6, "Tuto12"},
     }};
 
-CMenuPresentacionCapitulo::~CMenuPresentacionCapitulo()
+void CMenuPresentacionCapitulo::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuPresentacionCapitulo::InicializaCampos()
-{
+    // The chapter was chosen by Crea.
     m_iIzquierda = m_iDerecha = -1;
-    m_iCapitulo = -1;
     m_fAngulo = kAnguloInicial;
-    m_pSPMFondo = m_pSPMElemsTitulo = m_pSPMElemsCarta = m_pSPMTexto = nullptr;
-    m_apPersonajes.fill(nullptr);
     m_iContadorApertura = 0;
     m_iAlfa = 0;
     m_fZoom = 0.0f;
     m_iPasos = 0;
-    m_pBotonJugar = m_pBotonSaltar = nullptr;
     m_bTerminado = m_bJugarYa = false;
-}
-
-void CMenuPresentacionCapitulo::LiberaPropios()
-{
-    for (CSPM** pp : {&m_pSPMFondo, &m_pSPMElemsTitulo, &m_pSPMElemsCarta, &m_pSPMTexto}) tazmo::BorraSPM(*pp);
-    for (CSPM*& p : m_apPersonajes) tazmo::BorraSPM(p);
-    tazmo::Borra(m_pBotonJugar);
-    tazmo::Borra(m_pBotonSaltar);
-}
-
-void CMenuPresentacionCapitulo::Libera()
-{
-    LiberaPropios();
-    m_bCreado = false;
 }
 
 bool CMenuPresentacionCapitulo::Crea(int iCapitulo)
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (iCapitulo < 0 || iCapitulo >= kNumCapitulos) return false;
-    if (!CMenuObj::Inicia(-1, "MenuPresCapitulo", Rectangulo{0.0f, 0.0f, 1024.0f, 768.0f}, -1)) return false;
-    auto falla = [this] {
-        LiberaSiIniciado();
-        Libera();
+    if (iCapitulo < 0 || iCapitulo >= kNumCapitulos) {
+        LiberaSiCreada();
+        VaciaPropios();
+        m_iCapitulo = -1;
         return false;
-    };
+    }
     m_iCapitulo = iCapitulo;
-    const FilaCapitulo& c = Capitulos[static_cast<size_t>(iCapitulo)];
+    return CreaPantalla("MenuPresCapitulo");
+}
+
+bool CMenuPresentacionCapitulo::CreaPropios()
+{
+    const FilaCapitulo& c = Capitulos[static_cast<size_t>(m_iCapitulo)];
     m_iIzquierda = c.iIzquierda;
     m_iDerecha = c.iDerecha;
-    if (!(m_pSPMFondo = tazmo::CopiaSPM(c.szFondo))) return falla();
-    if (!(m_pSPMElemsTitulo = tazmo::CopiaSPM(juego::paquete::ELEMS_TITULO_MENU_FLOTANTE))) return falla();
-    if (!(m_pSPMElemsCarta = tazmo::CopiaSPM(juego::paquete::ELEMS_INTRO_CAPITULO))) return falla();
-    if (!(m_pSPMTexto = tazmo::CopiaSPM(c.szTexto))) return falla();
-    const int32_t iBloq = CodigoFLI(juego::texto::BLOQ);
-    m_pBotonJugar = new (std::nothrow) CBotonTazmo;
-    if (!m_pBotonJugar || !m_pBotonJugar->Inicia(kSonidoFoco, kSonidoPulsar, kUnBotonX, kBotonY,
-                                                 CodigoFLI(juego::texto::CZ20), iBloq, -1, -1, 0, ID_JUGAR,
-                                                 kNombreBoton))
-        return falla();
-    m_pBotonSaltar = new (std::nothrow) CBotonTazmo;
-    if (!m_pBotonSaltar || !m_pBotonSaltar->Inicia(kSonidoFoco, kSonidoPulsar, kUnBotonX, kBotonY,
-                                                   CodigoFLI(juego::texto::CZ21), iBloq, -1, -1, 0, ID_SALTAR,
-                                                   kNombreBoton))
-        return falla();
+    if (!CopiaSPMPropio(m_pSPMFondo, c.szFondo) ||
+        !CopiaSPMPropio(m_pSPMElemsTitulo, juego::paquete::ELEMS_TITULO_MENU_FLOTANTE) ||
+        !CopiaSPMPropio(m_pSPMElemsCarta, juego::paquete::ELEMS_INTRO_CAPITULO) ||
+        !CopiaSPMPropio(m_pSPMTexto, c.szTexto))
+        return false;
+    if (!CreaBoton(m_pBotonJugar, {kUnBotonX, kBotonY, juego::texto::CZ20, ID_JUGAR, kNombreBoton}, false) ||
+        !CreaBoton(m_pBotonSaltar, {kUnBotonX, kBotonY, juego::texto::CZ21, ID_SALTAR, kNombreBoton}, false))
+        return false;
     for (int k : {m_iIzquierda, m_iDerecha}) {
         CSPM*& p = m_apPersonajes[static_cast<size_t>(k)];
         if (p) continue;
-        if (!(p = tazmo::CopiaSPM(CMenuModoHistoria::RetratosMapa[static_cast<size_t>(k)].szPaquete))) return falla();
+        if (!CopiaSPMPropio(p, CMenuModoHistoria::RetratosMapa[static_cast<size_t>(k)].szPaquete)) return false;
     }
-    m_bCreado = true;
     return true;
 }
 
@@ -201,22 +166,6 @@ void CMenuPresentacionCapitulo::EnviaEvento(int iTipo, int, const char*, int iId
     if (iTipo != EVENTO_PULSADO || (iIdEmisor != ID_JUGAR && iIdEmisor != ID_SALTAR)) return;
     m_bJugarYa = iIdEmisor == ID_JUGAR;
     m_bTerminado = true;
-}
-
-void CMenuPresentacionCapitulo::CargaRecursos()
-{
-    if (RecursosCargados()) return;
-    for (CSPM* p : {m_pSPMFondo, m_pSPMElemsTitulo, m_pSPMElemsCarta, m_pSPMTexto}) tazmo::MarcaSPM(p, true);
-    for (CSPM* p : m_apPersonajes) tazmo::MarcaSPM(p, true);
-    CMenuObj::CargaRecursos();
-}
-
-void CMenuPresentacionCapitulo::DescargaRecursos()
-{
-    if (!RecursosCargados()) return;
-    for (CSPM* p : {m_pSPMFondo, m_pSPMElemsTitulo, m_pSPMElemsCarta, m_pSPMTexto}) tazmo::MarcaSPM(p, false);
-    for (CSPM* p : m_apPersonajes) tazmo::MarcaSPM(p, false);
-    CMenuObj::DescargaRecursos();
 }
 
 bool CMenuPresentacionCapitulo::CajaTitulo(float* x0, float* y0, float* x1, float* y1) const

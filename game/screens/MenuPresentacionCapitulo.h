@@ -6,7 +6,7 @@
 // The card never changes screens itself: a press raises m_bTerminado and
 // tells in m_bJugarYa which button it was; the story map reads both each step.
 #pragma once
-#include "engine/ui/MenuObj.h"
+#include "game/screens/BaseMenu.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +14,7 @@
 class CBotonTazmo;
 class CSPM;
 
-class CMenuPresentacionCapitulo : public CMenuObj {
+class CMenuPresentacionCapitulo : public CPantalla {
 public:
     static constexpr int kNumCapitulos = 12;
     static constexpr int kNumPersonajes = 9;
@@ -43,13 +43,10 @@ public:
     static const std::array<FilaCapitulo, kNumCapitulos> Capitulos;
 
     CMenuPresentacionCapitulo() = default;
-    ~CMenuPresentacionCapitulo() override;
 
     void Actualiza() override;
     void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
     void PonEnfocado(bool bEnfocado) override;
-    void CargaRecursos() override;
-    void DescargaRecursos() override;
     bool EsExclusivo() override { return true; }
     bool UsaTransicion() override { return true; }
     bool EnTransicion() override;
@@ -59,8 +56,6 @@ public:
     // False, with nothing built, for a chapter outside 0..11 or a package
     // or button that cannot be made.
     bool Crea(int iCapitulo);
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     int Capitulo() const { return m_iCapitulo; }
     // The title's box at rest (full zoom); false without a title.
@@ -69,13 +64,12 @@ public:
     CBotonTazmo* BotonJugar() const { return m_pBotonJugar; }
     CBotonTazmo* BotonSaltar() const { return m_pBotonSaltar; }
 
-    bool m_bCreado = false;
     bool m_bTerminado = false;
     bool m_bJugarYa = false;
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
     void DibujaPersonaje(Sprite* pDestino, int k, float x, float y, float o);
 
     int m_iIzquierda = -1, m_iDerecha = -1;

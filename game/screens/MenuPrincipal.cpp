@@ -23,47 +23,28 @@ namespace {
 namespace texto = juego::texto;
 namespace paquete = juego::paquete;
 
-// The icons fly out from the middle of the field.
-constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
-
-// The logo and the six mode icons; their names are the modes' markers.
-struct FilaIcono {
-    const char* szPaquete;
-    float x, y;
-    float fRadio, fEscala;
-    const char* szAyuda;
-    int iFlags;
-    int iId;
-    const char* szNombre;
-};
-constexpr FilaIcono kLogo = {paquete::LOGO_ENORME, 512.0f, 412.0f, 256.0f, 1.0f, texto::MP01,
-                             CBotonIconoTazmo::NUNCA_TOCADO, CMenuPrincipal::ID_LOGO,
-                             "MENUPRINCIPAL_BUT_BotonGordo"};
-constexpr FilaIcono kIconos[CMenuPrincipal::kNumIconos] = {
-    {paquete::ICONO_HISTORIA, 150.0f, 250.0f, 128.0f, 0.85f, texto::MP02, 0, CMenuPrincipal::ID_HISTORIA,
+// The logo and the six mode icons fly out from the middle of the field;
+// the icons' names are the modes' markers.
+const tazmo::FilaIcono kLogo = {paquete::LOGO_ENORME, 512.0f, 412.0f, 256.0f, 1.0f, texto::MP01,
+                                CMenuPrincipal::ID_LOGO, "MENUPRINCIPAL_BUT_BotonGordo",
+                                CBotonIconoTazmo::NUNCA_TOCADO};
+const tazmo::FilaIcono kIconos[CMenuPrincipal::kNumIconos] = {
+    {paquete::ICONO_HISTORIA, 150.0f, 250.0f, 128.0f, 0.85f, texto::MP02, CMenuPrincipal::ID_HISTORIA,
      "MPrin_ModoHistoria"},
-    {paquete::ICONO_RAPIDA, 874.0f, 250.0f, 128.0f, 0.85f, texto::MP07, 0, CMenuPrincipal::ID_CONCENTRAR,
+    {paquete::ICONO_RAPIDA, 874.0f, 250.0f, 128.0f, 0.85f, texto::MP07, CMenuPrincipal::ID_CONCENTRAR,
      "MPrin_BotonRapida"},
-    {paquete::ICONO_ARCADE, 130.0f, 412.0f, 128.0f, 0.85f, texto::MP09, 0, CMenuPrincipal::ID_ATAQUES,
+    {paquete::ICONO_ARCADE, 130.0f, 412.0f, 128.0f, 0.85f, texto::MP09, CMenuPrincipal::ID_ATAQUES,
      "MPrin_BotonAtaques"},
-    {paquete::ICONO_SELLOS, 894.0f, 412.0f, 128.0f, 0.85f, texto::MP08, 0, CMenuPrincipal::ID_SOLO_SELLOS,
+    {paquete::ICONO_SELLOS, 894.0f, 412.0f, 128.0f, 0.85f, texto::MP08, CMenuPrincipal::ID_SOLO_SELLOS,
      "MPrin_BotonSoloSellos"},
-    {paquete::ICONO_COFRE, 150.0f, 575.0f, 128.0f, 0.85f, texto::MP04, 0, CMenuPrincipal::ID_COFRE,
+    {paquete::ICONO_COFRE, 150.0f, 575.0f, 128.0f, 0.85f, texto::MP04, CMenuPrincipal::ID_COFRE,
      "MPrin_BotonCofreTesoro"},
-    {paquete::ICONO_CREDITOS, 874.0f, 575.0f, 128.0f, 0.85f, texto::MP25, 0, CMenuPrincipal::ID_CREDITOS,
+    {paquete::ICONO_CREDITOS, 874.0f, 575.0f, 128.0f, 0.85f, texto::MP25, CMenuPrincipal::ID_CREDITOS,
      "MPrin_BotonCreditos"},
 };
 
 // The three text buttons along the bottom.
-struct FilaBoton {
-    float x, y;
-    const char* szTexto;
-    int iId;
-    const char* szNombre;
-};
-constexpr FilaBoton kBotones[3] = {
+const tazmo::FilaBoton kBotones[3] = {
     {200.0f, 740.0f, texto::MP06, CMenuPrincipal::ID_PERFIL, "MENUPRINCIPAL_BUT_Perfil"},
     {512.0f, 740.0f, texto::MP03, CMenuPrincipal::ID_OPCIONES, "MENUPRINCIPAL_BUT_Opciones"},
     {824.0f, 740.0f, texto::MP05, CMenuPrincipal::ID_SALIR, "MENUPRINCIPAL_BUT_Salir"},
@@ -85,13 +66,6 @@ constexpr const char* kPaginas[CMenuPrincipal::kNumPaginas] = {
 // The explanation: one button, which Escape presses too.
 const BotonMensaje kBotonExplicacion[] = {{CodigoFLI(texto::ACEP), -1, true, false}};
 
-template <class T>
-void Borra(T*& p)
-{
-    delete p;
-    p = nullptr;
-}
-
 CMenuPerfil* Perfil() { return g_pMenuMaestro ? g_pMenuMaestro->m_pMenuPerfil : nullptr; }
 
 } // namespace
@@ -107,103 +81,43 @@ CMenuPrincipal::Accion CMenuPrincipal::AccionDeBoton(int iId)
     }
 }
 
-CMenuPrincipal::~CMenuPrincipal()
-{
-    if (!m_bCreadoPrincipal) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuPrincipal::InicializaPropios()
+void CMenuPrincipal::VaciaPropios()
 {
     m_iEstado = ESTADO_REPOSO;
-    m_pLogo = nullptr;
-    for (CBotonIconoTazmo*& p : m_apIconos) p = nullptr;
-    m_pPerfil = m_pOpciones = m_pSalir = nullptr;
-    m_pMensaje = nullptr;
-    m_pDificultad = nullptr;
-    m_pComoSeJuega = nullptr;
-    m_pTitulo = nullptr;
     m_bPrimeraActualizacion = false;
     m_iModo = MODO_HISTORIA;
 }
 
-void CMenuPrincipal::LiberaPropios()
+bool CMenuPrincipal::Crea()
 {
-    Borra(m_pLogo);
-    for (CBotonIconoTazmo*& p : m_apIconos) Borra(p);
-    Borra(m_pPerfil);
-    Borra(m_pOpciones);
-    Borra(m_pSalir);
-    Borra(m_pMensaje);
-    Borra(m_pDificultad);
-    Borra(m_pComoSeJuega);
-    Borra(m_pTitulo);
+    // The menu shows no title bar: its title is the sliding picture.
+    return CBaseMenu::Crea("MenuPrincipal", nullptr, nullptr, juego::musica::RAN_MENUS, paquete::ICONO_SELLOS, true,
+                           false, false);
 }
 
-void CMenuPrincipal::Libera()
+bool CMenuPrincipal::CreaPropios()
 {
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreadoPrincipal = false;
-}
-
-bool CMenuPrincipal::CreaWidgets()
-{
-    auto CreaIcono = [](const FilaIcono& f) {
-        auto* p = new CBotonIconoTazmo;
-        if (!p->Inicia(f.szPaquete, 0, kSonidoFoco, kSonidoPulsar, kCentroX, kCentroY, f.x, f.y, false, f.fRadio,
-                       f.fRadio, f.fEscala, CodigoFLI(f.szAyuda), f.iFlags, f.iId, f.szNombre)) {
-            delete p;
-            return static_cast<CBotonIconoTazmo*>(nullptr);
-        }
-        return p;
-    };
-    if (!(m_pLogo = CreaIcono(kLogo))) return false;
+    if (!CreaIcono(m_pLogo, kLogo, false)) return false;
     for (int i = 0; i < kNumIconos; ++i)
-        if (!(m_apIconos[i] = CreaIcono(kIconos[i]))) return false;
+        if (!CreaIcono(m_apIconos[i], kIconos[i], false)) return false;
     CBotonTazmo** apBotones[3] = {&m_pPerfil, &m_pOpciones, &m_pSalir};
-    for (int i = 0; i < 3; ++i) {
-        const FilaBoton& f = kBotones[i];
-        *apBotones[i] = new CBotonTazmo;
-        if (!(*apBotones[i])->Inicia(kSonidoFoco, kSonidoPulsar, f.x, f.y, CodigoFLI(f.szTexto),
-                                     CodigoFLI(texto::BLOQ), -1, -1, 0, f.iId, f.szNombre))
-            return false;
-    }
+    for (int i = 0; i < 3; ++i)
+        if (!CreaBoton(*apBotones[i], kBotones[i], false)) return false;
     // The explanation is built when it is shown.
-    m_pMensaje = new CMsgBoxTazmo;
-    m_pDificultad = new CMsgBoxDificultad;
+    if (!NuevoPropio(m_pMensaje) || !NuevoPropio(m_pDificultad)) return false;
     m_pDificultad->Inicia(ID_DIFICULTAD, "Box_Dificultad");
 
-    m_pComoSeJuega = new CMenuSecuenciable;
-    if (!m_pComoSeJuega->Crea(kFlagsComoSeJuega, kFuenteComoSeJuega, CodigoFLI(texto::COMO_SE_JUEGA_SIGUIENTE),
+    if (!NuevoPropio(m_pComoSeJuega) ||
+        !m_pComoSeJuega->Crea(kFlagsComoSeJuega, kFuenteComoSeJuega, CodigoFLI(texto::COMO_SE_JUEGA_SIGUIENTE),
                               CodigoFLI(texto::COMO_SE_JUEGA_ANTERIOR), CodigoFLI(texto::COMO_SE_JUEGA_VOLVER),
                               juego::pieza::COMO_SE_JUEGA, nullptr, nullptr))
         return false;
     for (const char* szPagina : kPaginas) m_pComoSeJuega->AgregaPagina(szPagina);
 
-    m_pTitulo = new CQuadreGrafic;
-    return m_pTitulo->IniciaSPMMovil(false, kTituloX, kTituloFueraY, kTituloX, kTituloY, kPasosTitulo,
-                                     paquete::TITULO_JUEGO, 0);
-}
+    if (!NuevoPropio(m_pTitulo) || !m_pTitulo->IniciaSPMMovil(false, kTituloX, kTituloFueraY, kTituloX, kTituloY,
+                                                              kPasosTitulo, paquete::TITULO_JUEGO, 0))
+        return false;
 
-bool CMenuPrincipal::Crea()
-{
-    if (m_bCreadoPrincipal) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaPropios();
-    // The menu shows no title bar: its title is the sliding picture.
-    if (!CBaseMenu::Crea("MenuPrincipal", nullptr, nullptr, juego::musica::RAN_MENUS, paquete::ICONO_SELLOS, true,
-                         false, false))
-        return false;
-    if (!CreaWidgets()) {
-        LiberaPropios();
-        LiberaSiIniciado();
-        CBaseMenu::Libera();
-        return false;
-    }
     AnadeHijo(false, m_pTitulo, false, false);
     AnadeHijo(false, m_pLogo, false, false);
     for (CBotonIconoTazmo* p : m_apIconos) AnadeHijo(false, p, false, false);
@@ -231,7 +145,6 @@ bool CMenuPrincipal::Crea()
     m_pOpciones->PonArriba(m_apIconos[4]);
     m_pOpciones->PonAbajo(m_apIconos[0]);
     m_bPrimeraActualizacion = true;
-    m_bCreadoPrincipal = true;
     return true;
 }
 

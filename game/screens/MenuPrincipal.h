@@ -43,7 +43,6 @@ public:
     static constexpr const char* kMarcadorExplicacion = "ExplicacionMenuPrincipal";
 
     CMenuPrincipal() = default;
-    ~CMenuPrincipal() override;
 
     void Actualiza() override;
     void PonEnfocado(bool bEnfocado) override;
@@ -52,8 +51,6 @@ public:
     void IniciaTransicion(bool bEntrada) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreadoPrincipal; }
 
     // What a press does (pure): the mode it chooses (-1 none) and whether it
     // opens the difficulty box.
@@ -76,7 +73,6 @@ public:
     CMenuSecuenciable* ComoSeJuega() const { return m_pComoSeJuega; }
     CBotonIconoTazmo* Icono(int i) const { return i >= 0 && i < kNumIconos ? m_apIconos[i] : nullptr; }
 
-    bool m_bCreadoPrincipal = false;
     int32_t m_iEstado = ESTADO_REPOSO;
     CBotonIconoTazmo* m_pLogo = nullptr;
     CBotonIconoTazmo* m_apIconos[kNumIconos] = {};
@@ -91,9 +87,8 @@ public:
     int32_t m_iModo = MODO_HISTORIA;
 
 private:
-    void InicializaPropios();
-    void LiberaPropios();
-    bool CreaWidgets();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
     void MuestraExplicacion();
     void EligeDificultad(int iDificultad);
 };

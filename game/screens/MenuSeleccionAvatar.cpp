@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
 constexpr int kFlagsPersonaje = CBotonTazmo::ESTRECHO;
 
 // Where each character's button sits (the centre of its top band); its
@@ -30,8 +28,8 @@ const Lugar kLugares[CMenuSeleccionAvatar::kNumPersonajes] = {
 };
 constexpr float kRetratoSobreBoton = 128.0f;
 
-
-constexpr float kVolverX = 840.0f, kVolverY = 700.0f;
+const tazmo::FilaBoton kVolver = {840.0f, 700.0f, juego::texto::MA00, CMenuSeleccionAvatar::ID_VOLVER,
+                           "MENUSELAVATAR_BUT_Volver"};
 
 // The opening, as the help panels: a zoom from 0.7 and a fade over 15
 // steps, the dark backdrop sliding down from above.
@@ -59,21 +57,9 @@ int CMenuSeleccionAvatar::CodigoNombre(int i)
     return p ? p->m_iCodigoNombre : -1;
 }
 
-CMenuSeleccionAvatar::~CMenuSeleccionAvatar()
+void CMenuSeleccionAvatar::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuSeleccionAvatar::InicializaCampos()
-{
-    m_pSPMFondo = m_pSPMMarco = m_pSPMRetratos = nullptr;
-    for (int i = 0; i < kNumPersonajes; ++i) {
-        m_apBotones[i] = nullptr;
-        m_abElegido[i] = false;
-    }
-    m_pBotonVolver = nullptr;
+    for (bool& b : m_abElegido) b = false;
     m_iEleccionesPedidas = 1;
     m_iEleccionesHechas = 0;
     m_iContador = 0;
@@ -82,62 +68,26 @@ void CMenuSeleccionAvatar::InicializaCampos()
     m_fFondoY = kCentroY;
 }
 
-void CMenuSeleccionAvatar::LiberaPropios()
-{
-    for (CBotonTazmo*& p : m_apBotones) tazmo::Borra(p);
-    tazmo::Borra(m_pBotonVolver);
-    tazmo::BorraSPM(m_pSPMFondo);
-    tazmo::BorraSPM(m_pSPMMarco);
-    tazmo::BorraSPM(m_pSPMRetratos);
-}
+bool CMenuSeleccionAvatar::Crea() { return CreaPantalla("MenuSelAvatar"); }
 
-void CMenuSeleccionAvatar::Libera()
+bool CMenuSeleccionAvatar::CreaPropios()
 {
-    LiberaPropios();
-    m_bCreado = false;
-}
-
-bool CMenuSeleccionAvatar::Crea()
-{
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (!CMenuObj::Inicia(-1, "MenuSelAvatar", Rectangulo{0.0f, 0.0f, 1024.0f, 768.0f}, -1)) return false;
-    if (!Construye()) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
-}
-
-bool CMenuSeleccionAvatar::Construye()
-{
-    if (!(m_pSPMMarco = tazmo::CopiaSPM(juego::paquete::MSGBOX_GRANDE))) return false;
-    if (!(m_pSPMRetratos = tazmo::CopiaSPM(juego::paquete::PERSOS))) return false;
-    if (!(m_pSPMFondo = tazmo::CopiaSPM(motor::paquete::CUADRO_BLANCO))) return false;
+    if (!CopiaSPMPropio(m_pSPMMarco, juego::paquete::MSGBOX_GRANDE)) return false;
+    if (!CopiaSPMPropio(m_pSPMRetratos, juego::paquete::PERSOS)) return false;
+    if (!CopiaSPMPropio(m_pSPMFondo, motor::paquete::CUADRO_BLANCO)) return false;
     m_pSPMFondo->PonColor(0, 0, 0);
     m_pSPMFondo->PonAlfa(kAlfaFondo);
     if (const Sprite* s = m_pSPMFondo->GetSprite(0); s && s->GetAmplada() > 0.0f && s->GetAlcada() > 0.0f)
         m_pSPMFondo->PonEscala(kAnchoFondo / s->GetAmplada(), kAltoFondo / s->GetAlcada());
-    const int32_t iBloqueado = CodigoFLI(juego::texto::BLOQ);
     for (int i = 0; i < kNumPersonajes; ++i) {
         char szNombre[CMenuObj::kLongitudNombre];
         std::snprintf(szNombre, sizeof szNombre, "MENUSELAVATAR_BUT_Perso%d", i);
-        m_apBotones[i] = new (std::nothrow) CBotonTazmo;
-        if (!m_apBotones[i] ||
-            !m_apBotones[i]->Inicia(kSonidoFoco, kSonidoPulsar, kLugares[i].x, kLugares[i].y, CodigoNombre(i),
-                                    iBloqueado, -1, -1, kFlagsPersonaje, ID_PRIMER_PERSONAJE + i, szNombre))
-            return false;
+        tazmo::FilaBoton f = {kLugares[i].x, kLugares[i].y, nullptr, ID_PRIMER_PERSONAJE + i, szNombre,
+                              kFlagsPersonaje};
+        f.iCodigoTexto = CodigoNombre(i);
+        if (!CreaBoton(m_apBotones[i], f, false)) return false;
     }
-    m_pBotonVolver = new (std::nothrow) CBotonTazmo;
-    if (!m_pBotonVolver ||
-        !m_pBotonVolver->Inicia(kSonidoFoco, kSonidoPulsar, kVolverX, kVolverY, CodigoFLI(juego::texto::MA00),
-                                iBloqueado, -1, -1, 0, ID_VOLVER, "MENUSELAVATAR_BUT_Volver"))
-        return false;
+    if (!CreaBoton(m_pBotonVolver, kVolver, false)) return false;
     for (CBotonTazmo* p : m_apBotones) AnadeHijo(false, p, false, false);
     AnadeHijo(false, m_pBotonVolver, false, false);
     return true;
@@ -235,18 +185,4 @@ void CMenuSeleccionAvatar::Dibuja(CMenuObj*, Sprite* pDestino)
         }
     }
     CMenuObj::Dibuja(nullptr, pDestino);
-}
-
-void CMenuSeleccionAvatar::CargaRecursos()
-{
-    if (RecursosCargados()) return;
-    for (CSPM* p : {m_pSPMFondo, m_pSPMMarco, m_pSPMRetratos}) tazmo::MarcaSPM(p, true);
-    CMenuObj::CargaRecursos();
-}
-
-void CMenuSeleccionAvatar::DescargaRecursos()
-{
-    if (!RecursosCargados()) return;
-    for (CSPM* p : {m_pSPMFondo, m_pSPMMarco, m_pSPMRetratos}) tazmo::MarcaSPM(p, false);
-    CMenuObj::DescargaRecursos();
 }

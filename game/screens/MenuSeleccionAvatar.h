@@ -6,7 +6,7 @@
 // parent (an event of kind 21) and closes; back closes it at any time. Every
 // opening starts afresh with all nine characters.
 #pragma once
-#include "engine/ui/MenuObj.h"
+#include "game/screens/BaseMenu.h"
 
 #include <cstdint>
 
@@ -17,19 +17,16 @@ class CSPM;
 // (value 0, no text).
 constexpr int EVENTO_AVATARES_ELEGIDOS = 21;
 
-class CMenuSeleccionAvatar : public CMenuObj {
+class CMenuSeleccionAvatar : public CPantalla {
 public:
     static constexpr int kNumPersonajes = 9;
     enum { ID_VOLVER = 0, ID_PRIMER_PERSONAJE = 1 };
     static constexpr int kPasosApertura = 15;
 
     CMenuSeleccionAvatar() = default;
-    ~CMenuSeleccionAvatar() override;
 
     void Actualiza() override;
     void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
-    void CargaRecursos() override;
-    void DescargaRecursos() override;
     bool EsModal() override { return true; }
     bool UsaTransicion() override { return true; }
     bool EnTransicion() override { return m_iContador != 0; }
@@ -37,8 +34,6 @@ public:
     void IniciaTransicion(bool bEntrada) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     // How many picks complete the choice: set by the opener before it
     // attaches the panel, always within 1..9.
@@ -51,7 +46,6 @@ public:
     static int PersonajeDeBoton(int i);
     static int CodigoNombre(int i);
 
-    bool m_bCreado = false;
     CSPM* m_pSPMFondo = nullptr;
     CSPM* m_pSPMMarco = nullptr;
     CSPM* m_pSPMRetratos = nullptr;
@@ -66,9 +60,8 @@ public:
     float m_fFondoY = 384.0f;
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
-    bool Construye();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
     void Elige(int i);
     void Reinicia();
 };

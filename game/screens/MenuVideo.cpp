@@ -27,13 +27,13 @@ struct FilaEtiqueta {
 constexpr FilaEtiqueta kEtiquetaModo = {600.0f, 340.0f, 400.0f, 64.0f};
 constexpr FilaEtiqueta kEtiquetaFiltrado = {600.0f, 405.0f, 400.0f, 64.0f};
 
-struct FilaBoton {
+struct FilaButo {
     float x, y, ancho, alto;
     const char* szTexto;
     int iId;
     const char* szNombre;
 };
-const FilaBoton kBotones[] = {
+const FilaButo kBotones[] = {
     {300.0f, 340.0f, 242.0f, 64.0f, juego::texto::MV01, CMenuVideo::ID_PANTALLA_COMPLETA, "MENUVIDEO_BUT_FullScreen"},
     {300.0f, 405.0f, 242.0f, 64.0f, juego::texto::MV02, CMenuVideo::ID_FILTRADO, "MENUVIDEO_BUT_Blending"},
     {300.0f, 600.0f, 242.0f, 64.0f, juego::texto::MV03, CMenuVideo::ID_VOLVER, "MENUVIDEO_BUT_Volver"},
@@ -53,72 +53,35 @@ const char* CMenuVideo::CodigoFiltrado(int iFlags)
     return (iFlags & PREF_FILTRADO_BILINEAL) ? juego::texto::MV33 : juego::texto::MV34;
 }
 
-CMenuVideo::~CMenuVideo()
+void CMenuVideo::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuVideo::InicializaCampos()
-{
-    m_pTextoModo = m_pTextoFiltrado = nullptr;
-    m_pBotonPantallaCompleta = m_pBotonFiltrado = m_pBotonVolver = nullptr;
     m_bRefrescaModo = m_bRefrescaFiltrado = false;
     m_bModoMostradoCompleta = false;
 }
 
-void CMenuVideo::LiberaPropios()
-{
-    tazmo::Borra(m_pTextoModo);
-    tazmo::Borra(m_pTextoFiltrado);
-    tazmo::Borra(m_pBotonPantallaCompleta);
-    tazmo::Borra(m_pBotonFiltrado);
-    tazmo::Borra(m_pBotonVolver);
-}
-
-void CMenuVideo::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
-}
-
 bool CMenuVideo::Crea()
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (!CBaseMenu::Crea("MenuVideo", nullptr, nullptr, juego::musica::MENU_MUSIC, nullptr, true, true, false))
-        return false;
-    auto Falla = [this] {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    };
+    return CBaseMenu::Crea("MenuVideo", nullptr, nullptr, juego::musica::MENU_MUSIC, nullptr, true, true, false);
+}
+
+bool CMenuVideo::CreaPropios()
+{
     const int iFlags = Flags();
-    auto Etiqueta = [&](const FilaEtiqueta& f, const char* szCodigo) -> CCuadreText* {
-        auto* p = new (std::nothrow) CCuadreText;
-        if (p && p->IniciaConIdTexto(f.x, f.y, f.ancho, f.alto, kEstiloEtiqueta, kFuente, CodigoFLI(szCodigo),
-                                     kFormato, kEscala, kEscala))
-            return p;
-        delete p;
-        return nullptr;
+    auto Etiqueta = [this](CCuadreText*& p, const FilaEtiqueta& f, const char* szCodigo) {
+        return NuevoPropio(p) && p->IniciaConIdTexto(f.x, f.y, f.ancho, f.alto, kEstiloEtiqueta, kFuente,
+                                                     CodigoFLI(szCodigo), kFormato, kEscala, kEscala);
     };
-    m_pTextoModo = Etiqueta(kEtiquetaModo, CodigoModo(iFlags));
-    m_pTextoFiltrado = Etiqueta(kEtiquetaFiltrado, CodigoFiltrado(iFlags));
-    if (!m_pTextoModo || !m_pTextoFiltrado) return Falla();
+    if (!Etiqueta(m_pTextoModo, kEtiquetaModo, CodigoModo(iFlags)) ||
+        !Etiqueta(m_pTextoFiltrado, kEtiquetaFiltrado, CodigoFiltrado(iFlags)))
+        return false;
     m_bModoMostradoCompleta = (iFlags & PREF_PANTALLA_COMPLETA) != 0;
     CButo** apBotones[] = {&m_pBotonPantallaCompleta, &m_pBotonFiltrado, &m_pBotonVolver};
     for (size_t i = 0; i < std::size(kBotones); ++i) {
-        const FilaBoton& f = kBotones[i];
-        auto* p = new (std::nothrow) CButo;
-        *apBotones[i] = p;
+        const FilaButo& f = kBotones[i];
+        CButo* p = NuevoPropio(*apBotones[i]);
         if (!p || !p->IniciaConIdTexto(f.x, f.y, f.ancho, f.alto, kEstiloBoton, kFuente, CodigoFLI(f.szTexto),
                                        kEscala, kFormato, f.iId, f.szNombre))
-            return Falla();
+            return false;
     }
     AnadeHijo(false, m_pTextoModo, false, false);
     AnadeHijo(false, m_pTextoFiltrado, false, false);
@@ -129,7 +92,6 @@ bool CMenuVideo::Crea()
         (*apBotones[i])->PonArriba(*apBotones[(i + 2) % 3]);
     }
     PonCancelar(m_pBotonVolver);
-    m_bCreado = true;
     return true;
 }
 

@@ -14,21 +14,17 @@ public:
     enum { ID_PANTALLA_COMPLETA = 0, ID_FILTRADO = 1, ID_VOLVER = 2 };
 
     CMenuVideo() = default;
-    ~CMenuVideo() override;
 
     void Actualiza() override;
     void PonEnfocado(bool bEnfocado) override;
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     // The labels' texts for the preferences' flags.
     static const char* CodigoModo(int iFlags);
     static const char* CodigoFiltrado(int iFlags);
 
-    bool m_bCreado = false;
     CCuadreText* m_pTextoModo = nullptr;
     CCuadreText* m_pTextoFiltrado = nullptr;
     CButo* m_pBotonPantallaCompleta = nullptr;
@@ -41,8 +37,8 @@ public:
     bool m_bModoMostradoCompleta = false;
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
     void PideOtroModo();
     void CambiaFiltrado();
     void MuestraModo();

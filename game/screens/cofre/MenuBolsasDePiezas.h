@@ -14,12 +14,10 @@ public:
     static constexpr int kNumBolsas = 7;
 
     CMenuBolsasDePiezas() = default;
-    ~CMenuBolsasDePiezas() override;
 
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
 
     bool Crea();
-    void Libera();
 
     // Where bag i sits: on an ellipse round (512, 420), half a step past
     // each seventh of a turn.
@@ -32,6 +30,5 @@ public:
     CBotonTazmo* m_pBotonVolver = nullptr;
 
 private:
-    void LiberaPropios();
-    bool Construye();
+    bool CreaPropios() override;
 };

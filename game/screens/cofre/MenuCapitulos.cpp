@@ -21,10 +21,9 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
 constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
-constexpr float kVolverX = 824.0f, kVolverY = 740.0f;
+const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuCapitulos::ID_VOLVER,
+                                  "MenuCapitulos_BUT_Volver"};
 // Our chapter medallion is 224 points across: at 0.5 it is 112, and 123
 // when focused, so the icons of a column, 120 points apart, never touch.
 constexpr float kRadioX = 128.0f, kRadioY = 90.0f, kEscala = 0.5f;
@@ -82,74 +81,40 @@ bool CMenuCapitulos::Reproduciendo() const { return m_pJapSecTazmo && m_pJapSecT
 // ---------------------------------------------------------------------------
 // Creation and release
 
-CMenuCapitulos::~CMenuCapitulos()
+void CMenuCapitulos::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuCapitulos::LiberaPropios()
-{
-    if (m_pJapSecTazmo) m_pJapSecTazmo->Libera();
-    tazmo::Borra(m_pJapSecTazmo);
-    for (CBotonIconoTazmo*& p : m_apCapitulos) tazmo::Borra(p);
-    tazmo::Borra(m_pBotonVolver);
-    tazmo::BorraSPM(m_pSPMFondo);
-    tazmo::BorraSPM(m_pSPMCamino);
-}
-
-void CMenuCapitulos::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
-}
-
-bool CMenuCapitulos::Crea()
-{
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
     m_iEstado = ESTADO_INICIO;
     m_iCapitulo = -1;
     m_iEscena = 0;
     m_nEmpezadas = 0;
     m_fFaseCamino = 0.0f;
-    if (!CBaseMenu::Crea("MenuCapitulos", juego::paquete::TITULO_CAPITULOS, nullptr, juego::musica::RAN_MENUS,
-                         juego::paquete::ICO_CAPITULOS, true, true, true))
-        return false;
-    if (!Construye()) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
 }
 
-bool CMenuCapitulos::Construye()
+bool CMenuCapitulos::Crea()
 {
+    return CBaseMenu::Crea("MenuCapitulos", juego::paquete::TITULO_CAPITULOS, nullptr, juego::musica::RAN_MENUS,
+                           juego::paquete::ICO_CAPITULOS, true, true, true);
+}
+
+bool CMenuCapitulos::CreaPropios()
+{
+    // The medallions fly out of the middle of the field; their hit areas
+    // are rectangles.
     for (int c = 0; c < kNumCapitulos; ++c) {
-        m_apCapitulos[c] = new (std::nothrow) CBotonIconoTazmo;
-        if (!m_apCapitulos[c] ||
-            !m_apCapitulos[c]->Inicia(juego::paquete::ICO_CAPITULOS, 0, kSonidoFoco, kSonidoPulsar, kCentroX, kCentroY,
-                                      kCapitulos[c].x, kCapitulos[c].y, true, kRadioX, kRadioY, kEscala,
-                                      CodigoFLI(kAyudas[c]), 0, c, Marcador(c).c_str()))
-            return false;
+        const std::string sMarcador = Marcador(c);
+        tazmo::FilaIcono f = {juego::paquete::ICO_CAPITULOS, kCapitulos[c].x, kCapitulos[c].y, kRadioX, kEscala,
+                              kAyudas[c], c, sMarcador.c_str()};
+        f.fRadioY = kRadioY;
+        f.bRectangular = true;
+        if (!CreaIcono(m_apCapitulos[c], f, false)) return false;
     }
-    m_pBotonVolver = new (std::nothrow) CBotonTazmo;
-    if (!m_pBotonVolver ||
-        !m_pBotonVolver->Inicia(kSonidoFoco, kSonidoPulsar, kVolverX, kVolverY, CodigoFLI(juego::texto::MP05),
-                                CodigoFLI(juego::texto::BLOQ), -1, -1, 0, ID_VOLVER, "MenuCapitulos_BUT_Volver"))
-        return false;
-    if (!(m_pSPMFondo = tazmo::CopiaSPM(motor::paquete::CUADRO_BLANCO))) return false;
+    if (!CreaBoton(m_pBotonVolver, kVolver, false)) return false;
+    if (!CopiaSPMPropio(m_pSPMFondo, motor::paquete::CUADRO_BLANCO)) return false;
     m_pSPMFondo->PonColor(0, 0, 0);
     if (const Sprite* s = m_pSPMFondo->GetSprite(0); s && s->GetAmplada() > 0.0f && s->GetAlcada() > 0.0f)
         m_pSPMFondo->PonEscala(kAnchoFondo / s->GetAmplada(), kAltoFondo / s->GetAlcada());
-    if (!(m_pSPMCamino = tazmo::CopiaSPM(juego::paquete::SEL_LIN_MAIDA))) return false;
-    if (!(m_pJapSecTazmo = new (std::nothrow) CJapSecTazmo)) return false;
+    if (!CopiaSPMPropio(m_pSPMCamino, juego::paquete::SEL_LIN_MAIDA)) return false;
+    if (!NuevoPropio(m_pJapSecTazmo)) return false;
     for (CBotonIconoTazmo* p : m_apCapitulos) AnadeHijo(false, p, false, false);
     AnadeHijo(false, m_pBotonVolver, false, false);
     return true;
@@ -280,8 +245,6 @@ void CMenuCapitulos::CargaRecursos()
 {
     if (RecursosCargados()) return;
     if (Reproduciendo()) m_pJapSecTazmo->CargaRecursos();
-    tazmo::MarcaSPM(m_pSPMCamino, true);
-    tazmo::MarcaSPM(m_pSPMFondo, true);
     CBaseMenu::CargaRecursos();
 }
 
@@ -289,7 +252,5 @@ void CMenuCapitulos::DescargaRecursos()
 {
     if (!RecursosCargados()) return;
     if (Reproduciendo()) m_pJapSecTazmo->DescargaRecursos();
-    tazmo::MarcaSPM(m_pSPMCamino, false);
-    tazmo::MarcaSPM(m_pSPMFondo, false);
     CBaseMenu::DescargaRecursos();
 }

@@ -24,7 +24,6 @@ public:
     static constexpr int kDificultadEscenas = 1;
 
     CMenuCapitulos() = default;
-    ~CMenuCapitulos() override;
 
     void Actualiza() override;
     bool TrataBotonRaton(int iRaton, int iEvento, float x, float y) override;
@@ -38,7 +37,6 @@ public:
     void DibujaEncima(Sprite* pDestino) override;
 
     bool Crea();
-    void Libera();
 
     // ---- The screen's decisions ----
     // How many scenes chapter c replays (its stages), 0 outside 0..11.
@@ -62,8 +60,8 @@ public:
     CJapSecTazmo* m_pJapSecTazmo = nullptr;
 
 private:
-    void LiberaPropios();
-    bool Construye();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
     // Loads scene m_iEscena of the chosen chapter; false when it is past
     // the chapter's last.
     bool CargaEscena();

@@ -14,36 +14,33 @@
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
 
-#include <new>
-
 namespace {
-
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
 
 // The icons fly out of the middle into their places; round hit areas of
 // 128 points times their scale.
-constexpr float kInicioX = 512.0f, kInicioY = 384.0f;
 constexpr float kRadio = 128.0f, kEscala = 0.85f;
-constexpr float kVolverX = 824.0f, kVolverY = 740.0f;
 
-struct FilaIcono {
-    const char* szSPM;
-    float x, y;
-    const char* szAyuda;
-    const char* szNombre; // the chest marker
-    bool bVisible;
+// In id order; each carries its chest marker as its name.
+const tazmo::FilaIcono kIconos[CMenuCofreTesoro::kNumIconos] = {
+    {juego::paquete::ICO_PERSONAJES, 256.0f, 300.0f, kRadio, kEscala, juego::texto::TMPE,
+     CMenuCofreTesoro::ID_PERSONAJES, "MCofre_Personajes"},
+    {juego::paquete::ICO_CAPITULOS, 512.0f, 300.0f, kRadio, kEscala, juego::texto::TMCA,
+     CMenuCofreTesoro::ID_CAPITULOS, "MCofre_Capitulos"},
+    {juego::paquete::ICO_GALERIA, 768.0f, 300.0f, kRadio, kEscala, juego::texto::TMGA,
+     CMenuCofreTesoro::ID_GALERIA, "MCofre_Galeria"},
+    {juego::paquete::ICO_BOLSA, 1024.0f, 300.0f, kRadio, kEscala, juego::texto::TMBO,
+     CMenuCofreTesoro::ID_BOLSAS, "MCofre_BolsasPiezas"},
+    {juego::paquete::ICO_TROFEOS, 347.0f, 530.0f, kRadio, kEscala, juego::texto::TMTR,
+     CMenuCofreTesoro::ID_TROFEOS, "MCofre_Trofeos"},
+    {juego::paquete::ICO_SELLOS, 680.0f, 530.0f, kRadio, kEscala, juego::texto::TMSE,
+     CMenuCofreTesoro::ID_SELLOS, "MCofre_Sellos"},
+    {juego::paquete::ICO_MUSICA_Y_SONIDO, 1013.0f, 530.0f, kRadio, kEscala, juego::texto::TMMU,
+     CMenuCofreTesoro::ID_MUSICA, "MCofre_Musica"},
 };
-// In id order.
-const FilaIcono kIconos[CMenuCofreTesoro::kNumIconos] = {
-    {juego::paquete::ICO_PERSONAJES, 256.0f, 300.0f, juego::texto::TMPE, "MCofre_Personajes", true},
-    {juego::paquete::ICO_CAPITULOS, 512.0f, 300.0f, juego::texto::TMCA, "MCofre_Capitulos", true},
-    {juego::paquete::ICO_GALERIA, 768.0f, 300.0f, juego::texto::TMGA, "MCofre_Galeria", true},
-    {juego::paquete::ICO_BOLSA, 1024.0f, 300.0f, juego::texto::TMBO, "MCofre_BolsasPiezas", false},
-    {juego::paquete::ICO_TROFEOS, 347.0f, 530.0f, juego::texto::TMTR, "MCofre_Trofeos", true},
-    {juego::paquete::ICO_SELLOS, 680.0f, 530.0f, juego::texto::TMSE, "MCofre_Sellos", true},
-    {juego::paquete::ICO_MUSICA_Y_SONIDO, 1013.0f, 530.0f, juego::texto::TMMU, "MCofre_Musica", false},
-};
+// The piece-bag and music icons are built but not shown.
+constexpr bool kVisible[CMenuCofreTesoro::kNumIconos] = {true, true, true, false, true, true, false};
+const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuCofreTesoro::ID_VOLVER,
+                           "MENUCOFRETESORO_BUT_Volver"};
 
 } // namespace
 
@@ -79,68 +76,19 @@ CMenuObj* CMenuCofreTesoro::PantallaDeIcono(int iId)
 // ---------------------------------------------------------------------------
 // Creation and release
 
-CMenuCofreTesoro::~CMenuCofreTesoro()
-{
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuCofreTesoro::InicializaCampos()
-{
-    for (CBotonIconoTazmo*& p : m_apIconos) p = nullptr;
-    m_pBotonVolver = nullptr;
-}
-
-void CMenuCofreTesoro::LiberaPropios()
-{
-    for (CBotonIconoTazmo*& p : m_apIconos) tazmo::Borra(p);
-    tazmo::Borra(m_pBotonVolver);
-}
-
-void CMenuCofreTesoro::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
-}
-
 bool CMenuCofreTesoro::Crea()
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (!CBaseMenu::Crea("MenuCofreTesoro", juego::paquete::TITULO_COFRE, nullptr, juego::musica::RAN_MENUS,
-                         juego::paquete::ICONO_COFRE, true, true, true))
-        return false;
-    if (!Construye()) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
+    return CBaseMenu::Crea("MenuCofreTesoro", juego::paquete::TITULO_COFRE, nullptr, juego::musica::RAN_MENUS,
+                           juego::paquete::ICONO_COFRE, true, true, true);
 }
 
-bool CMenuCofreTesoro::Construye()
+bool CMenuCofreTesoro::CreaPropios()
 {
-    for (int i = 0; i < kNumIconos; ++i) {
-        const FilaIcono& f = kIconos[i];
-        m_apIconos[i] = new (std::nothrow) CBotonIconoTazmo;
-        if (!m_apIconos[i] ||
-            !m_apIconos[i]->Inicia(f.szSPM, 0, kSonidoFoco, kSonidoPulsar, kInicioX, kInicioY, f.x, f.y, false, kRadio,
-                                   kRadio, kEscala, CodigoFLI(f.szAyuda), 0, i, f.szNombre))
-            return false;
-    }
-    m_pBotonVolver = new (std::nothrow) CBotonTazmo;
-    if (!m_pBotonVolver ||
-        !m_pBotonVolver->Inicia(kSonidoFoco, kSonidoPulsar, kVolverX, kVolverY, CodigoFLI(juego::texto::MP05),
-                                CodigoFLI(juego::texto::BLOQ), -1, -1, 0, ID_VOLVER, "MENUCOFRETESORO_BUT_Volver"))
-        return false;
     for (int i = 0; i < kNumIconos; ++i)
-        if (kIconos[i].bVisible) AnadeHijo(false, m_apIconos[i], false, false);
+        if (!CreaIcono(m_apIconos[i], kIconos[i], false)) return false;
+    if (!CreaBoton(m_pBotonVolver, kVolver, false)) return false;
+    for (int i = 0; i < kNumIconos; ++i)
+        if (kVisible[i]) AnadeHijo(false, m_apIconos[i], false, false);
     AnadeHijo(false, m_pBotonVolver, false, false);
     return true;
 }

@@ -27,12 +27,10 @@ public:
     static constexpr int kNumIconos = 7;
 
     CMenuCofreTesoro() = default;
-    ~CMenuCofreTesoro() override;
 
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
 
     bool Crea();
-    void Libera();
 
     // ---- The screen's decisions ----
     // Where back goes: the opener, or the main menu without one.
@@ -49,7 +47,5 @@ public:
     CMenuObj* m_pMenuRetorno = nullptr;
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
-    bool Construye();
+    bool CreaPropios() override;
 };

@@ -95,13 +95,6 @@ CMenuGaleria::CMenuGaleria()
 {
 }
 
-CMenuGaleria::~CMenuGaleria()
-{
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
 bool CMenuGaleria::Crea()
 {
     return CreaPaginado("MenuGaleria", juego::paquete::TITULO_GALERIA, juego::paquete::ICO_GALERIA);

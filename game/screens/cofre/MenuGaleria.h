@@ -16,7 +16,6 @@ public:
     static constexpr int kPaginas = 5;
 
     CMenuGaleria();
-    ~CMenuGaleria() override;
 
     bool Crea();
 

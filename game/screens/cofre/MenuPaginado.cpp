@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
-constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
 constexpr float kVolverX = 824.0f, kVolverY = 740.0f;
 // The arrows fly in from the centre to either side.
 constexpr float kRadioFlechaX = 64.0f, kRadioFlechaY = 128.0f, kEscalaFlecha = 0.5f;
@@ -26,17 +23,6 @@ constexpr int kIdVolver = 0, kIdPrimerHueco = 1;
 CMenuPaginado::CMenuPaginado(const Disposicion& d) : m_paginas(d.iPaginas), m_d(d)
 {
     m_d.iHuecos = std::clamp(d.iHuecos, 0, kMaxHuecos);
-}
-
-CMenuPaginado::~CMenuPaginado()
-{
-    // A gallery releases its own part in its destructor; what is left here
-    // is the shared part.
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    LiberaComunes();
-    CBaseMenu::Libera();
-    m_bCreado = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -68,65 +54,31 @@ bool CMenuPaginado::HuecosEnTransicion() const
 // ---------------------------------------------------------------------------
 // Creation and release
 
-void CMenuPaginado::LiberaComunes()
-{
-    for (CBotonIconoTazmo*& p : m_apHuecos) tazmo::Borra(p);
-    tazmo::Borra(m_pAnterior);
-    tazmo::Borra(m_pSiguiente);
-    tazmo::Borra(m_pImagen);
-    tazmo::Borra(m_pBotonVolver);
-}
-
-void CMenuPaginado::Libera()
-{
-    LiberaPropios();
-    LiberaComunes();
-    CBaseMenu::Libera();
-    m_bCreado = false;
-}
-
 bool CMenuPaginado::CreaPaginado(const char* szNombre, const char* szTitulo, const char* szIcono)
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    m_paginas.Reinicia();
-    if (!CBaseMenu::Crea(szNombre, szTitulo, nullptr, juego::musica::RAN_MENUS, szIcono, true, true, true))
-        return false;
-    if (!ConstruyeComunes() || !ConstruyePropios()) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
+    return CBaseMenu::Crea(szNombre, szTitulo, nullptr, juego::musica::RAN_MENUS, szIcono, true, true, true);
 }
 
-bool CMenuPaginado::ConstruyeComunes()
+void CMenuPaginado::VaciaPropios() { m_paginas.Reinicia(); }
+
+bool CMenuPaginado::CreaPropios()
 {
     // The slot icons and the item's icon are made now and set up when used.
     for (int k = 0; k < m_d.iHuecos; ++k)
-        if (!(m_apHuecos[k] = new (std::nothrow) CBotonIconoTazmo)) return false;
-    if (!(m_pImagen = new (std::nothrow) CBotonIconoTazmo)) return false;
-    m_pAnterior = new (std::nothrow) CBotonIconoTazmo;
-    m_pSiguiente = new (std::nothrow) CBotonIconoTazmo;
-    m_pBotonVolver = new (std::nothrow) CBotonTazmo;
-    const int iAyuda = m_d.szAyudaFlechas ? CodigoFLI(m_d.szAyudaFlechas) : -1;
-    if (!m_pAnterior || !m_pSiguiente || !m_pBotonVolver ||
-        !m_pAnterior->Inicia(juego::paquete::FLECHA_IZQUIERDA, 0, kSonidoFoco, kSonidoPulsar, kCentroX, kCentroY,
-                             kFlechaIzquierdaX, kFlechaY, false, kRadioFlechaX, kRadioFlechaY, kEscalaFlecha, iAyuda,
-                             0, m_d.iIdAnterior, m_d.szNombreAnterior) ||
-        !m_pSiguiente->Inicia(juego::paquete::FLECHA_DERECHA, 0, kSonidoFoco, kSonidoPulsar, kCentroX, kCentroY,
-                              kFlechaDerechaX, kFlechaY, false, kRadioFlechaX, kRadioFlechaY, kEscalaFlecha, iAyuda,
-                              0, m_d.iIdSiguiente, m_d.szNombreSiguiente) ||
-        !m_pBotonVolver->Inicia(kSonidoFoco, kSonidoPulsar, kVolverX, kVolverY, CodigoFLI(juego::texto::MP05),
-                                CodigoFLI(juego::texto::BLOQ), -1, -1, 0, kIdVolver, m_d.szNombreVolver))
+        if (!NuevoPropio(m_apHuecos[k])) return false;
+    if (!NuevoPropio(m_pImagen)) return false;
+    tazmo::FilaIcono anterior = {juego::paquete::FLECHA_IZQUIERDA, kFlechaIzquierdaX, kFlechaY, kRadioFlechaX,
+                                 kEscalaFlecha, m_d.szAyudaFlechas, m_d.iIdAnterior, m_d.szNombreAnterior};
+    anterior.fRadioY = kRadioFlechaY;
+    tazmo::FilaIcono siguiente = anterior;
+    siguiente.szPaquete = juego::paquete::FLECHA_DERECHA;
+    siguiente.x = kFlechaDerechaX;
+    siguiente.iId = m_d.iIdSiguiente;
+    siguiente.szNombre = m_d.szNombreSiguiente;
+    if (!CreaIcono(m_pAnterior, anterior) || !CreaIcono(m_pSiguiente, siguiente) ||
+        !CreaBoton(m_pBotonVolver, {kVolverX, kVolverY, juego::texto::MP05, kIdVolver, m_d.szNombreVolver}))
         return false;
-    AnadeHijo(false, m_pAnterior, false, false);
-    AnadeHijo(false, m_pSiguiente, false, false);
-    AnadeHijo(false, m_pBotonVolver, false, false);
-    return true;
+    return ConstruyePropios();
 }
 
 // ---------------------------------------------------------------------------

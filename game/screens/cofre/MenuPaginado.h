@@ -15,12 +15,10 @@ class CMenuPaginado : public CBaseMenu {
 public:
     static constexpr int kMaxHuecos = 9;
 
-    ~CMenuPaginado() override;
 
     void Actualiza() override;
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
 
-    void Libera();
 
     // The item of slot k on page p for a gallery of that many slots and
     // items, -1 past the last.
@@ -51,14 +49,12 @@ protected:
     };
     explicit CMenuPaginado(const Disposicion& d);
 
-    // The shared part of Crea: an earlier build released, the base screen,
-    // the slots, the item's icon, the arrows and the back button, then the
-    // gallery's own (ConstruyePropios); a failure releases everything.
+    // The shared part of Crea: the base screen, the slots, the item's icon,
+    // the arrows and the back button, then the gallery's own
+    // (ConstruyePropios); a failure releases everything.
     bool CreaPaginado(const char* szNombre, const char* szTitulo, const char* szIcono);
     // The gallery's own pieces, made after the shared ones.
     virtual bool ConstruyePropios() { return true; }
-    // Releases what ConstruyePropios made (also on a failed Crea).
-    virtual void LiberaPropios() {}
     // Sets up slot k's icon to show item i (false: the slot stays empty).
     virtual bool IniciaHueco(CBotonIconoTazmo* pIcono, int k, int i) = 0;
     // Opens item i from slot k: sets up m_pImagen (false: nothing opens).
@@ -71,8 +67,8 @@ protected:
     CPaginacion m_paginas;
 
 private:
-    void LiberaComunes();
-    bool ConstruyeComunes();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
     void ConstruyePagina(int p);
     void QuitaPagina();
     bool HuecosEnTransicion() const;

@@ -16,9 +16,8 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
-constexpr float kVolverX = 824.0f, kVolverY = 740.0f;
+const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuPersonajes::ID_VOLVER,
+                           "MenuPersonajes_BUT_Volver"};
 constexpr float kRetratoSobreBoton = 128.0f;
 
 // The rows of the list: who (by name) and where its button's top band is
@@ -50,65 +49,26 @@ bool CMenuPersonajes::AbreVisor(const Personaje* p)
     return true;
 }
 
-CMenuPersonajes::~CMenuPersonajes()
-{
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuPersonajes::LiberaPropios()
-{
-    for (CBotonTazmo*& p : m_apBotones) tazmo::Borra(p);
-    tazmo::Borra(m_pBotonVolver);
-    tazmo::BorraSPM(m_pSPMRetratos);
-}
-
-void CMenuPersonajes::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
-}
-
 bool CMenuPersonajes::Crea()
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    if (!CBaseMenu::Crea("MenuPersonajes", juego::paquete::TITULO_PERSONAJES, nullptr, juego::musica::RAN_MENUS,
-                         juego::paquete::ICO_PERSONAJES, true, true, true))
-        return false;
-    if (!Construye()) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
+    return CBaseMenu::Crea("MenuPersonajes", juego::paquete::TITULO_PERSONAJES, nullptr, juego::musica::RAN_MENUS,
+                           juego::paquete::ICO_PERSONAJES, true, true, true);
 }
 
-bool CMenuPersonajes::Construye()
+bool CMenuPersonajes::CreaPropios()
 {
-    if (!(m_pSPMRetratos = tazmo::CopiaSPM(juego::paquete::PERSOS))) return false;
-    const int32_t iBloqueado = CodigoFLI(juego::texto::BLOQ);
+    if (!CopiaSPMPropio(m_pSPMRetratos, juego::paquete::PERSOS)) return false;
     for (int i = 0; i < kNumPersonajes; ++i) {
         const Personaje* p = PersonajeDeFila(i);
         if (!p) return false;
         char szNombre[CMenuObj::kLongitudNombre];
         std::snprintf(szNombre, sizeof szNombre, "MPerso_%d", p->m_iMarcador);
-        m_apBotones[i] = new (std::nothrow) CBotonTazmo;
-        if (!m_apBotones[i] ||
-            !m_apBotones[i]->Inicia(kSonidoFoco, kSonidoPulsar, kFilas[i].x, kFilas[i].y, p->m_iCodigoNombre,
-                                    iBloqueado, -1, -1, CBotonTazmo::ESTRECHO, ID_PRIMER_PERSONAJE + i, szNombre))
-            return false;
+        tazmo::FilaBoton f = {kFilas[i].x, kFilas[i].y, nullptr, ID_PRIMER_PERSONAJE + i, szNombre,
+                              CBotonTazmo::ESTRECHO};
+        f.iCodigoTexto = p->m_iCodigoNombre;
+        if (!CreaBoton(m_apBotones[i], f, false)) return false;
     }
-    m_pBotonVolver = new (std::nothrow) CBotonTazmo;
-    if (!m_pBotonVolver ||
-        !m_pBotonVolver->Inicia(kSonidoFoco, kSonidoPulsar, kVolverX, kVolverY, CodigoFLI(juego::texto::MP05),
-                                iBloqueado, -1, -1, 0, ID_VOLVER, "MenuPersonajes_BUT_Volver"))
-        return false;
+    if (!CreaBoton(m_pBotonVolver, kVolver, false)) return false;
     tazmo::Arranca(m_tApertura15, kPasosApertura, -1);
     for (CBotonTazmo* p : m_apBotones) AnadeHijo(false, p, false, false);
     AnadeHijo(false, m_pBotonVolver, false, false);
@@ -138,20 +98,6 @@ void CMenuPersonajes::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
         m_pSPMRetratos->DibujaSpriteEnDestino(pDestino, p->m_iClaveNivel, kFilas[i].x, kFilas[i].y - kRetratoSobreBoton);
     }
     m_pSPMRetratos->PonColor(255, 255, 255);
-}
-
-void CMenuPersonajes::CargaRecursos()
-{
-    if (RecursosCargados()) return;
-    tazmo::MarcaSPM(m_pSPMRetratos, true);
-    CBaseMenu::CargaRecursos();
-}
-
-void CMenuPersonajes::DescargaRecursos()
-{
-    if (!RecursosCargados()) return;
-    tazmo::MarcaSPM(m_pSPMRetratos, false);
-    CBaseMenu::DescargaRecursos();
 }
 
 void CMenuPersonajes::EnviaEvento(int iTipo, int, const char*, int iIdEmisor)

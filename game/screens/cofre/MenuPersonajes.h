@@ -19,16 +19,12 @@ public:
     static constexpr int kPasosApertura = 15;
 
     CMenuPersonajes() = default;
-    ~CMenuPersonajes() override;
 
     void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
-    void CargaRecursos() override;
-    void DescargaRecursos() override;
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
     void IniciaTransicion(bool bEntrada) override;
 
     bool Crea();
-    void Libera();
 
     // The character of button row i (0..10; null outside): the list's own
     // order, by name from the registry.
@@ -43,6 +39,5 @@ public:
     CBotonTazmo* m_pBotonVolver = nullptr;
 
 private:
-    void LiberaPropios();
-    bool Construye();
+    bool CreaPropios() override;
 };

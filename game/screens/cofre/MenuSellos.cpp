@@ -126,17 +126,9 @@ CMenuSellos::CMenuSellos()
 {
 }
 
-CMenuSellos::~CMenuSellos()
+void CMenuSellos::SueltaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuSellos::LiberaPropios()
-{
-    tazmo::BorraSPM(m_pSPMCirculo);
-    tazmo::BorraSPM(m_pSPMFondo);
+    // The open seal's picture changes with the seal, and is the screen's own.
     tazmo::BorraSPM(m_pSPMSelloGrande);
 }
 
@@ -149,8 +141,8 @@ bool CMenuSellos::Crea()
 
 bool CMenuSellos::ConstruyePropios()
 {
-    if (!(m_pSPMCirculo = tazmo::CopiaSPM(juego::paquete::CIRCULO_CABALISTICO))) return false;
-    if (!(m_pSPMFondo = tazmo::CopiaSPM(motor::paquete::CUADRO_BLANCO))) return false;
+    if (!CopiaSPMPropio(m_pSPMCirculo, juego::paquete::CIRCULO_CABALISTICO)) return false;
+    if (!CopiaSPMPropio(m_pSPMFondo, motor::paquete::CUADRO_BLANCO)) return false;
     m_pSPMFondo->PonColor(0, 0, 0);
     if (const Sprite* s = m_pSPMFondo->GetSprite(0); s && s->GetAmplada() > 0.0f && s->GetAlcada() > 0.0f)
         m_pSPMFondo->PonEscala(kAnchoFondo / s->GetAmplada(), kAltoFondo / s->GetAlcada());
@@ -232,13 +224,13 @@ void CMenuSellos::DibujaEncima(Sprite* pDestino)
 void CMenuSellos::CargaRecursos()
 {
     if (RecursosCargados()) return;
-    for (CSPM* p : {m_pSPMCirculo, m_pSPMFondo, m_pSPMSelloGrande}) tazmo::MarcaSPM(p, true);
+    tazmo::MarcaSPM(m_pSPMSelloGrande, true);
     CMenuPaginado::CargaRecursos();
 }
 
 void CMenuSellos::DescargaRecursos()
 {
     if (!RecursosCargados()) return;
-    for (CSPM* p : {m_pSPMCirculo, m_pSPMFondo, m_pSPMSelloGrande}) tazmo::MarcaSPM(p, false);
+    tazmo::MarcaSPM(m_pSPMSelloGrande, false);
     CMenuPaginado::DescargaRecursos();
 }

@@ -20,7 +20,7 @@ public:
     static constexpr int kPasosGiro = 900;
 
     CMenuSellos();
-    ~CMenuSellos() override;
+    ~CMenuSellos() override { LiberaSiCreada(); }
 
     void Actualiza() override;
     void CargaRecursos() override;
@@ -50,7 +50,7 @@ public:
 
 protected:
     bool ConstruyePropios() override;
-    void LiberaPropios() override;
+    void SueltaPropios() override;
     bool IniciaHueco(CBotonIconoTazmo* pIcono, int k, int i) override;
     bool AbreElemento(int k, int i) override;
     CMenuObj* DestinoVolver() override;

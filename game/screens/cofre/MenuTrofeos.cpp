@@ -18,10 +18,7 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
-constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
-constexpr float kVolverX = 824.0f, kVolverY = 740.0f;
+const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuTrofeos::ID_VOLVER, "MenuSellos_BUT_Volver"};
 constexpr float kRadioTrofeo = 110.0f;
 // The shelf's places and scales are laid out for trophy pictures of about
 // 100 by 128 points; ours are 200 by 256, so the shelf draws them at half
@@ -89,69 +86,34 @@ const CMenuTrofeos::FilaTrofeo& CMenuTrofeos::Fila(int i) { return kTrofeos[std:
 
 std::string CMenuTrofeos::Marcador(int i) { return "MTrofeo_" + std::to_string(Fila(i).iTrofeo); }
 
-CMenuTrofeos::~CMenuTrofeos()
+void CMenuTrofeos::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuTrofeos::LiberaPropios()
-{
-    for (CBotonIconoTazmo*& p : m_apTrofeos) tazmo::Borra(p);
-    tazmo::Borra(m_pBotonVolver);
-    if (m_pCaja) m_pCaja->LiberaSiCreado();
-    tazmo::Borra(m_pCaja);
-    for (CSPM*& p : m_apPaquetes) tazmo::BorraSPM(p);
-}
-
-void CMenuTrofeos::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
+    m_bCajaAbierta = false;
+    m_iMostrado = -1;
 }
 
 bool CMenuTrofeos::Crea()
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    m_bCajaAbierta = false;
-    m_iMostrado = -1;
-    if (!CBaseMenu::Crea("MenuTrofeos", juego::paquete::TITULO_TROFEOS, nullptr, juego::musica::RAN_MENUS,
-                         juego::paquete::ICO_TROFEOS, true, true, true))
-        return false;
-    if (!Construye()) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
+    return CBaseMenu::Crea("MenuTrofeos", juego::paquete::TITULO_TROFEOS, nullptr, juego::musica::RAN_MENUS,
+                           juego::paquete::ICO_TROFEOS, true, true, true);
 }
 
-bool CMenuTrofeos::Construye()
+bool CMenuTrofeos::CreaPropios()
 {
+    // The trophies fly out of the middle of the field.
     for (int i = 0; i < kNumTrofeos; ++i) {
-        const FilaTrofeo& f = kTrofeos[i];
-        m_apTrofeos[i] = new (std::nothrow) CBotonIconoTazmo;
-        if (!m_apTrofeos[i] ||
-            !m_apTrofeos[i]->Inicia(kPaquetes[f.iPaquete], f.iFrame, kSonidoFoco, kSonidoPulsar, kCentroX, kCentroY,
-                                    f.x, f.y, false, kRadioTrofeo, kRadioTrofeo, f.fEscala * kEscalaEstante,
-                                    CodigoFLI(f.szTexto), CBotonIconoTazmo::AYUDA_SIN_FOCO, i, Marcador(i).c_str()))
-            return false;
+        const FilaTrofeo& t = kTrofeos[i];
+        const std::string sMarcador = Marcador(i);
+        tazmo::FilaIcono f = {kPaquetes[t.iPaquete], t.x, t.y, kRadioTrofeo, t.fEscala * kEscalaEstante, t.szTexto, i,
+                       sMarcador.c_str(), CBotonIconoTazmo::AYUDA_SIN_FOCO};
+        f.iFrame = t.iFrame;
+        if (!CreaIcono(m_apTrofeos[i], f, false)) return false;
     }
-    m_pBotonVolver = new (std::nothrow) CBotonTazmo;
-    if (!m_pBotonVolver ||
-        !m_pBotonVolver->Inicia(kSonidoFoco, kSonidoPulsar, kVolverX, kVolverY, CodigoFLI(juego::texto::MP05),
-                                CodigoFLI(juego::texto::BLOQ), -1, -1, 0, ID_VOLVER, "MenuSellos_BUT_Volver"))
-        return false;
+    if (!CreaBoton(m_pBotonVolver, kVolver, false)) return false;
     tazmo::Arranca(m_tFundido, kPasosFundido, -1);
     for (int i = 0; i < kNumPaquetes; ++i)
-        if (!(m_apPaquetes[i] = tazmo::CopiaSPM(kPaquetes[i]))) return false;
-    if (!(m_pCaja = new (std::nothrow) CMsgBoxTazmo)) return false;
+        if (!CopiaSPMPropio(m_apPaquetes[i], kPaquetes[i])) return false;
+    if (!NuevoPropio(m_pCaja)) return false;
     for (CBotonIconoTazmo* p : m_apTrofeos) AnadeHijo(false, p, false, false);
     AnadeHijo(false, m_pBotonVolver, false, false);
     return true;
@@ -261,16 +223,3 @@ void CMenuTrofeos::DibujaSobreHijos(Sprite* pDestino)
     p->PonEscala(1.0f, 1.0f);
 }
 
-void CMenuTrofeos::CargaRecursos()
-{
-    if (RecursosCargados()) return;
-    for (CSPM* p : m_apPaquetes) tazmo::MarcaSPM(p, true);
-    CBaseMenu::CargaRecursos();
-}
-
-void CMenuTrofeos::DescargaRecursos()
-{
-    if (!RecursosCargados()) return;
-    for (CSPM* p : m_apPaquetes) tazmo::MarcaSPM(p, false);
-    CBaseMenu::DescargaRecursos();
-}

@@ -33,16 +33,12 @@ public:
     static std::string Marcador(int i);
 
     CMenuTrofeos() = default;
-    ~CMenuTrofeos() override;
 
     void Actualiza() override;
-    void CargaRecursos() override;
-    void DescargaRecursos() override;
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
     void DibujaSobreHijos(Sprite* pDestino) override;
 
     bool Crea();
-    void Libera();
 
     bool CajaAbierta() const { return m_bCajaAbierta; }
     int TrofeoMostrado() const { return m_iMostrado; }
@@ -57,8 +53,8 @@ public:
     CSPM* m_apPaquetes[kNumPaquetes] = {};
 
 private:
-    void LiberaPropios();
-    bool Construye();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
     void AbreCaja(int i);
     void ColocaBajoImagen();
 

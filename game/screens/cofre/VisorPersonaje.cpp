@@ -21,31 +21,24 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
-constexpr float kInicioX = 512.0f, kInicioY = 384.0f;
 constexpr float kRadio = 128.0f;
-constexpr float kVolverX = 824.0f, kVolverY = 740.0f;
+const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CVisorPersonaje::ID_VOLVER,
+                           "VISOR_PERSONAJE_BUT_Volver"};
 
-struct FilaIcono {
-    const char* szSPM;
-    float x, y, fEscala;
-    const char* szAyuda; // null for none
-    bool bSonidoPulsar;
-    bool bVisible;
-    const char* szNombre;
-};
-// In id order.
-const FilaIcono kIconos[CVisorPersonaje::kNumIconos] = {
-    {juego::paquete::ICO_CAPITULOS, 385.0f, 650.0f, 0.5f, juego::texto::MAHI, true, true,
+// In id order, flying out of the middle of the field. The drum plays its
+// voice instead of the press sound.
+const tazmo::FilaIcono kIconos[CVisorPersonaje::kNumIconos] = {
+    {juego::paquete::ICO_CAPITULOS, 385.0f, 650.0f, kRadio, 0.5f, juego::texto::MAHI, 0,
      "VISOR_PERSONAJE_BUT_HistoriaPersonaje"},
-    {juego::paquete::ICO_GALERIA, 575.0f, 650.0f, 0.5f, juego::texto::TMG1, true, false,
+    {juego::paquete::ICO_GALERIA, 575.0f, 650.0f, kRadio, 0.5f, juego::texto::TMG1, 1,
      "VISOR_PERSONAJE_BUT_GaleriaPersonaje"},
-    {juego::paquete::ICONO_TAMBOR, 950.0f, 540.0f, 0.5f, juego::texto::MAVO, false, true,
-     "VISOR_PERSONAJE_BUT_LanzarVoz"},
-    {juego::paquete::FLECHA_IZQUIERDA, 495.0f, 350.0f, 1.0f, nullptr, true, true, "VISOR_PERSONAJE_BUT_Izquierda"},
-    {juego::paquete::FLECHA_DERECHA, 950.0f, 350.0f, 1.0f, nullptr, true, true, "VISOR_PERSONAJE_BUT_Derecha"},
+    {.szPaquete = juego::paquete::ICONO_TAMBOR, .x = 950.0f, .y = 540.0f, .fRadio = kRadio, .fEscala = 0.5f,
+     .szAyuda = juego::texto::MAVO, .iId = 2, .szNombre = "VISOR_PERSONAJE_BUT_LanzarVoz", .szSonidoPulsar = nullptr},
+    {juego::paquete::FLECHA_IZQUIERDA, 495.0f, 350.0f, kRadio, 1.0f, nullptr, 3, "VISOR_PERSONAJE_BUT_Izquierda"},
+    {juego::paquete::FLECHA_DERECHA, 950.0f, 350.0f, kRadio, 1.0f, nullptr, 4, "VISOR_PERSONAJE_BUT_Derecha"},
 };
+// The character's gallery icon is built but not shown.
+constexpr bool kVisible[CVisorPersonaje::kNumIconos] = {true, false, true, true, true};
 
 // The seven voice lines of a character, in the order the drum picks them.
 const char* const kSufijosVoz[CVisorPersonaje::kNumVoces] = {
@@ -110,98 +103,52 @@ bool CVisorPersonaje::CajaAbierta() const { return m_pCaja && m_pCaja->Padre() =
 // ---------------------------------------------------------------------------
 // Creation and release
 
-CVisorPersonaje::~CVisorPersonaje()
+void CVisorPersonaje::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CVisorPersonaje::InicializaCampos()
-{
-    for (CBotonIconoTazmo*& p : m_apIconos) p = nullptr;
-    m_pBotonVolver = nullptr;
-    m_pCaja = nullptr;
-    for (CSPM*& p : m_apImagenes) p = nullptr;
-    m_pFigura = nullptr;
-    m_pRegistro = nullptr;
-    m_iPersonaje = -1;
+    // The character was chosen by Crea.
     m_iImagen = 0;
     m_nImagenes = 0;
     for (float& f : m_afFundido) f = 0.0f;
     for (int& v : m_aiVoces) v = -1;
 }
 
-void CVisorPersonaje::LiberaPropios()
+void CVisorPersonaje::SueltaPropios()
 {
-    if (m_pCaja) m_pCaja->LiberaSiCreado();
-    tazmo::Borra(m_pCaja);
-    for (CBotonIconoTazmo*& p : m_apIconos) tazmo::Borra(p);
-    tazmo::Borra(m_pBotonVolver);
-    for (CSPM*& p : m_apImagenes) tazmo::BorraSPM(p);
-    tazmo::BorraSPM(m_pFigura);
     for (int& v : m_aiVoces) v = -1;
-}
-
-void CVisorPersonaje::Libera()
-{
-    LiberaPropios();
-    CBaseMenu::Libera();
-    m_bCreado = false;
 }
 
 bool CVisorPersonaje::Crea(int iPersonaje)
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
     const struct Personaje* p = PersonajeDeVisor(iPersonaje);
-    if (!p) return false;
+    if (!p) {
+        LiberaSiCreada();
+        m_pRegistro = nullptr;
+        m_iPersonaje = -1;
+        return false;
+    }
     m_pRegistro = p;
     m_iPersonaje = iPersonaje;
-    if (!CBaseMenu::Crea("VisorPersonaje", juego::paquete::TITULO_PERSONAJES, nullptr, juego::musica::RAN_MENUS,
-                         juego::paquete::ICO_PERSONAJES, true, true, true))
-        return false;
-    if (!Construye()) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_bCreado = true;
-    return true;
+    return CBaseMenu::Crea("VisorPersonaje", juego::paquete::TITULO_PERSONAJES, nullptr, juego::musica::RAN_MENUS,
+                           juego::paquete::ICO_PERSONAJES, true, true, true);
 }
 
-bool CVisorPersonaje::Construye()
+bool CVisorPersonaje::CreaPropios()
 {
-    for (int i = 0; i < kNumIconos; ++i) {
-        const FilaIcono& f = kIconos[i];
-        m_apIconos[i] = new (std::nothrow) CBotonIconoTazmo;
-        if (!m_apIconos[i] ||
-            !m_apIconos[i]->Inicia(f.szSPM, 0, kSonidoFoco, f.bSonidoPulsar ? kSonidoPulsar : nullptr, kInicioX,
-                                   kInicioY, f.x, f.y, false, kRadio, kRadio, f.fEscala,
-                                   f.szAyuda ? CodigoFLI(f.szAyuda) : -1, 0, i, f.szNombre))
-            return false;
-    }
-    m_pBotonVolver = new (std::nothrow) CBotonTazmo;
-    if (!m_pBotonVolver ||
-        !m_pBotonVolver->Inicia(kSonidoFoco, kSonidoPulsar, kVolverX, kVolverY, CodigoFLI(juego::texto::MP05),
-                                CodigoFLI(juego::texto::BLOQ), -1, -1, 0, ID_VOLVER, "VISOR_PERSONAJE_BUT_Volver"))
-        return false;
+    for (int i = 0; i < kNumIconos; ++i)
+        if (!CreaIcono(m_apIconos[i], kIconos[i], false)) return false;
+    if (!CreaBoton(m_pBotonVolver, kVolver, false)) return false;
     // The story box, ready but shown only when asked for.
     const BotonMensaje aceptar = {CodigoFLI(juego::texto::ACEP), -1, true, false};
-    m_pCaja = new (std::nothrow) CMsgBoxTazmo;
-    if (!m_pCaja || !m_pCaja->Inicia(true, nullptr, m_pRegistro->m_iCodigoHistoria, 1, &aceptar,
+    if (!NuevoPropio(m_pCaja) || !m_pCaja->Inicia(true, nullptr, m_pRegistro->m_iCodigoHistoria, 1, &aceptar,
                                      CMsgBoxTazmo::AJUSTA_TEXTO, ID_CAJA, "VISOR_PERSONAJE_Box"))
         return false;
     m_nImagenes = NumImagenes(m_pRegistro);
     for (int k = 0; k < m_nImagenes; ++k)
-        if (!(m_apImagenes[k] = tazmo::CopiaSPM(PaqueteImagen(m_pRegistro, k)))) return false;
-    if (m_pRegistro->m_pszFigura && !(m_pFigura = tazmo::CopiaSPM(m_pRegistro->m_pszFigura))) return false;
+        if (!CopiaSPMPropio(m_apImagenes[k], PaqueteImagen(m_pRegistro, k))) return false;
+    if (m_pRegistro->m_pszFigura && !CopiaSPMPropio(m_pFigura, m_pRegistro->m_pszFigura)) return false;
     for (int i = 0; i < kNumVoces; ++i) m_aiVoces[i] = tazmo::RanuraSonido(NombreVoz(m_pRegistro->m_pszPrefijoVoz, i).c_str());
     for (int i = 0; i < kNumIconos; ++i)
-        if (kIconos[i].bVisible) AnadeHijo(false, m_apIconos[i], false, false);
+        if (kVisible[i]) AnadeHijo(false, m_apIconos[i], false, false);
     AnadeHijo(false, m_pBotonVolver, false, false);
     return true;
 }
@@ -270,8 +217,6 @@ void CVisorPersonaje::DibujaContenido(Sprite* pDestino)
 void CVisorPersonaje::CargaRecursos()
 {
     if (RecursosCargados()) return;
-    for (CSPM* p : m_apImagenes) tazmo::MarcaSPM(p, true);
-    tazmo::MarcaSPM(m_pFigura, true);
     for (int v : m_aiVoces) tazmo::MarcaSonido(v, true);
     CBaseMenu::CargaRecursos();
 }
@@ -279,8 +224,6 @@ void CVisorPersonaje::CargaRecursos()
 void CVisorPersonaje::DescargaRecursos()
 {
     if (!RecursosCargados()) return;
-    for (CSPM* p : m_apImagenes) tazmo::MarcaSPM(p, false);
-    tazmo::MarcaSPM(m_pFigura, false);
     for (int v : m_aiVoces) tazmo::MarcaSonido(v, false);
     CBaseMenu::DescargaRecursos();
 }

@@ -38,7 +38,6 @@ public:
     static constexpr float kImagenX = 728.0f, kImagenY = 385.0f;
 
     CVisorPersonaje() = default;
-    ~CVisorPersonaje() override;
 
     void Actualiza() override;
     void CargaRecursos() override;
@@ -48,7 +47,6 @@ public:
 
     // False, with nothing built, for a character outside 0..10.
     bool Crea(int iPersonaje);
-    void Libera();
 
     // ---- The screen's decisions ----
     // The character of viewer number v (null outside 0..10).
@@ -84,9 +82,9 @@ public:
     CSPM* m_pFigura = nullptr;
 
 private:
-    void InicializaCampos();
-    void LiberaPropios();
-    bool Construye();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
+    void SueltaPropios() override;
     void DibujaFigura(Sprite* pDestino);
     void DibujaImagen(Sprite* pDestino, int k);
 

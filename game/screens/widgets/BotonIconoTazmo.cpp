@@ -2,6 +2,7 @@
 
 #include "engine/app/Aplicacion.h"
 #include "engine/core/CatalogoMotor.h"
+#include "engine/core/GestorFLIs.h"
 #include "engine/graphics/SPM.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 
@@ -54,6 +55,13 @@ void CBotonIconoTazmo::LiberaSiCreado()
     CButo::LiberaSiCreado();
     Libera();
     m_bCreado = false;
+}
+
+bool CBotonIconoTazmo::Inicia(const tazmo::FilaIcono& f)
+{
+    return Inicia(f.szPaquete, f.iFrame, f.szSonidoFoco, f.szSonidoPulsar, f.xDesde, f.yDesde, f.x, f.y,
+                  f.bRectangular, f.fRadio, f.fRadioY < 0.0f ? f.fRadio : f.fRadioY, f.fEscala, CodigoFLI(f.szAyuda),
+                  f.iFlags, f.iId, f.szNombre);
 }
 
 bool CBotonIconoTazmo::Inicia(const char* szSPM, int iFrame, const char* szSonidoFoco, const char* szSonidoPulsar,

@@ -8,8 +8,35 @@
 #pragma once
 #include "engine/core/Temporizador.h"
 #include "engine/ui/Buto.h"
+#include "game/CatalogoJuego.h"
 
 #include <cstdint>
+
+namespace tazmo {
+
+// One picture button of a screen's table: frame iFrame of package
+// szPaquete (null draws nothing) flying from (xDesde, yDesde), the middle
+// of the field unless given, to (x, y), with a round hit area of radius
+// fRadio (fRadioY when given, else the same) times fEscala, or a
+// rectangular one. szAyuda is the hint's text code.
+struct FilaIcono {
+    const char* szPaquete = nullptr;
+    float x = 0.0f, y = 0.0f;
+    float fRadio = 0.0f;
+    float fEscala = 1.0f;
+    const char* szAyuda = nullptr;
+    int iId = -1;
+    const char* szNombre = nullptr; // its marker name
+    int iFlags = 0;
+    float xDesde = 512.0f, yDesde = 384.0f;
+    float fRadioY = -1.0f;
+    bool bRectangular = false;
+    int iFrame = 0;
+    const char* szSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
+    const char* szSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
+};
+
+} // namespace tazmo
 
 class CBotonIconoTazmo : public CButo {
 public:
@@ -46,6 +73,7 @@ public:
     bool Inicia(const char* szSPM, int iFrame, const char* szSonidoFoco, const char* szSonidoPulsar, float fXInicio,
                 float fYInicio, float fXFin, float fYFin, bool bRectangular, float fRadioX, float fRadioY,
                 float fEscala, int iCodigoAyuda, int iFlags, int iId, const char* szNombre);
+    bool Inicia(const tazmo::FilaIcono& f);
     void LiberaSiCreado();
     bool EstaCreado() const { return m_bCreado; }
 

@@ -92,6 +92,13 @@ void CBotonTazmo::LiberaSiCreado()
     m_bCreado = false;
 }
 
+bool CBotonTazmo::Inicia(const tazmo::FilaBoton& f)
+{
+    const int iCodigo = f.szTexto ? CodigoFLI(f.szTexto) : f.iCodigoTexto;
+    return Inicia(f.szSonidoFoco, f.szSonidoPulsar, f.x, f.y, iCodigo, CodigoFLI(f.szTextoBloqueado),
+                  CodigoFLI(f.szAyudaBloqueado), CodigoFLI(f.szAyuda), f.iFlags, f.iId, f.szNombre);
+}
+
 bool CBotonTazmo::Inicia(const char* szSonidoFoco, const char* szSonidoPulsar, float fX, float fY, int iCodigoTexto,
                          int iCodigoTextoBloqueado, int iCodigoAyudaBloqueado, int iCodigoAyuda, int iFlags, int iId,
                          const char* szNombre)

@@ -11,8 +11,31 @@
 #include "game/screens/widgets/AyudasTazmo.h"
 
 #include "engine/core/Temporizador.h"
+#include "game/CatalogoJuego.h"
 
 #include <cstdint>
+
+namespace tazmo {
+
+// One text button of a screen's table. Text names are the catalogue's codes
+// (null for none); the rest keep the usual look: the locked caption, no
+// hints, no flags and the buttons' two sounds.
+struct FilaBoton {
+    float x = 0.0f, y = 0.0f; // the centre of the top band
+    const char* szTexto = nullptr;
+    int iId = -1;
+    const char* szNombre = nullptr; // its marker name
+    int iFlags = 0;
+    const char* szTextoBloqueado = juego::texto::BLOQ;
+    const char* szAyudaBloqueado = nullptr;
+    const char* szAyuda = nullptr;
+    const char* szSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
+    const char* szSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
+    // The caption's code when it is only known at run time (szTexto null).
+    int iCodigoTexto = -1;
+};
+
+} // namespace tazmo
 
 class CBotonTazmo : public CButo {
 public:
@@ -56,6 +79,7 @@ public:
     bool Inicia(const char* szSonidoFoco, const char* szSonidoPulsar, float fX, float fY, int iCodigoTexto,
                 int iCodigoTextoBloqueado, int iCodigoAyudaBloqueado, int iCodigoAyuda, int iFlags, int iId,
                 const char* szNombre);
+    bool Inicia(const tazmo::FilaBoton& f);
     // Moves the rectangle so that its size is centred on (x, y).
     void ColocaEnCentro(float x, float y);
     // Both captions; shows the one of the present state, with a flash.

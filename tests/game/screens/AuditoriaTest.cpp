@@ -63,7 +63,13 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
                              return p->PreparaExplicacion() ? static_cast<CMenuObj*>(p->Mensaje()) : nullptr;
                          }});
     pantallas.push_back({"CMsgBoxDificultad", [] { return g_pMenuMaestro->m_pMenuPrincipal->Dificultad(); }});
-    for (const int iTipo : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 20, 21, 23, 24, 25, 26})
+    using P = CMenuPerfil;
+    for (const int iTipo :
+         {P::ESTADO_NOMBRE, P::ESTADO_SIN_NOMBRE, P::ESTADO_CREADO, P::ESTADO_NUEVO_NO_GUARDADO,
+          P::ESTADO_NUEVO_SIN_GUARDAR, P::ESTADO_NUEVO_AYUDA, P::ESTADO_GUARDANDO, P::ESTADO_GUARDADO,
+          P::ESTADO_NO_GUARDADO, P::ESTADO_SIN_GUARDAR, P::ESTADO_AYUDA, P::ESTADO_ELECCION_NO_GUARDADO,
+          P::ESTADO_CONFIRMA_BORRAR, P::ESTADO_CONFIRMA_REINICIAR, P::ESTADO_REINICIADO, P::ESTADO_NO_REINICIADO,
+          P::ESTADO_BORRADO, P::ESTADO_NO_BORRADO})
         pantallas.push_back({"CMenuPerfil box " + std::to_string(iTipo), [iTipo] {
                                  CMenuPerfil* p = g_pMenuMaestro->m_pMenuPerfil;
                                  p->m_iModo = CMenuPerfil::MODO_ELECCION;

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -103,7 +105,7 @@ protected:
     int Nombre(const std::string& nombre)
     {
         EXPECT_TRUE(CajaAbierta());
-        EXPECT_EQ(m_p->Estado(), 4);
+        EXPECT_EQ(m_p->Estado(), CMenuPerfil::ESTADO_NOMBRE);
         m_juego.Escribe("MENUPERFIL_MsgBox3_Input", nombre);
         return Responde(0);
     }
@@ -142,7 +144,7 @@ protected:
     // the chooser.
     void Elegido()
     {
-        EXPECT_EQ(m_p->Estado(), 6);
+        EXPECT_EQ(m_p->Estado(), CMenuPerfil::ESTADO_CREADO);
         Responde(0);
         CMenuObj* pPrincipal = g_pMenuMaestro->m_pMenuPrincipal;
         for (int i = 0; i < 300 && (g_pMenuMaestro->m_pMenuActual != pPrincipal || pPrincipal->EnTransicion()); ++i)
@@ -164,8 +166,8 @@ TEST_F(Perfil, CreatingAProfileEmptyNameFailedSaveAndTheUnsavedProfileSavedLater
     // An empty name is refused and the name box comes back; cancel stays.
     Pulsa("MENUPERFIL_BUT_Nuevo1");
     EXPECT_EQ(m_p->m_iPerfilActual, 1);
-    EXPECT_EQ(Nombre(""), 5);
-    EXPECT_EQ(Responde(0), 4);
+    EXPECT_EQ(Nombre(""), CMenuPerfil::ESTADO_SIN_NOMBRE);
+    EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_NOMBRE);
     EXPECT_EQ(Responde(1), CMenuPerfil::ESTADO_ESPERA);
     EXPECT_EQ(g_pMenuMaestro->m_pMenuActual, m_p);
 
@@ -173,12 +175,12 @@ TEST_F(Perfil, CreatingAProfileEmptyNameFailedSaveAndTheUnsavedProfileSavedLater
     // keeps the profile unsaved and the chooser stays.
     Bloquea(1);
     Pulsa("MENUPERFIL_BUT_Nuevo1");
-    EXPECT_EQ(Nombre("Eva"), 7);
-    EXPECT_EQ(Responde(2), 9);
-    EXPECT_EQ(Responde(0), 7);
-    EXPECT_EQ(Responde(0), 4);
-    EXPECT_EQ(Nombre("Eva"), 7);
-    EXPECT_EQ(Responde(1), 8);
+    EXPECT_EQ(Nombre("Eva"), CMenuPerfil::ESTADO_NUEVO_NO_GUARDADO);
+    EXPECT_EQ(Responde(2), CMenuPerfil::ESTADO_NUEVO_AYUDA);
+    EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_NUEVO_NO_GUARDADO);
+    EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_NOMBRE);
+    EXPECT_EQ(Nombre("Eva"), CMenuPerfil::ESTADO_NUEVO_NO_GUARDADO);
+    EXPECT_EQ(Responde(1), CMenuPerfil::ESTADO_NUEVO_SIN_GUARDAR);
     EXPECT_TRUE(m_p->SinGuardar());
     EXPECT_STREQ(m_p->m_aPerfiles[1].m_szNombre, "Eva");
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
@@ -187,7 +189,7 @@ TEST_F(Perfil, CreatingAProfileEmptyNameFailedSaveAndTheUnsavedProfileSavedLater
     // The chooser opens again: the save is tried first. Still failing: the
     // retry/cancel box, and retry goes on to the slots.
     m_p->CambiaModo(CMenuPerfil::MODO_ELECCION);
-    EXPECT_TRUE(EnEstado(17));
+    EXPECT_TRUE(EnEstado(CMenuPerfil::ESTADO_ELECCION_NO_GUARDADO));
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
     EXPECT_TRUE(m_p->SinGuardar());
     // Once it can be written, it is saved and nothing is asked.
@@ -201,13 +203,13 @@ TEST_F(Perfil, CreatingAProfileEmptyNameFailedSaveAndTheUnsavedProfileSavedLater
 TEST_F(Perfil, DeletingAndResetting)
 {
     Pulsa("MENUPERFIL_BUT_Nuevo2");
-    ASSERT_EQ(Nombre("Ida"), 6);
+    ASSERT_EQ(Nombre("Ida"), CMenuPerfil::ESTADO_CREADO);
     Elegido();
 
     // A delete cancelled: the slot stays, and is the current one.
     m_p->m_iPerfilActual = 0;
     Pulsa("MENUPERFIL_BUT_Borrar2");
-    EXPECT_EQ(m_p->Estado(), 20);
+    EXPECT_EQ(m_p->Estado(), CMenuPerfil::ESTADO_CONFIRMA_BORRAR);
     EXPECT_EQ(m_p->m_iPerfilActual, 2);
     EXPECT_EQ(Responde(1), CMenuPerfil::ESTADO_ESPERA);
     EXPECT_STREQ(m_p->m_aPerfiles[2].m_szNombre, "Ida");
@@ -215,8 +217,8 @@ TEST_F(Perfil, DeletingAndResetting)
     // A reset keeps the name and nothing else.
     m_p->m_aPerfiles[2].AvanzaHistoria();
     Pulsa("MENUPERFIL_BUT_Reset2");
-    EXPECT_EQ(m_p->Estado(), 21);
-    EXPECT_EQ(Responde(0), 23);
+    EXPECT_EQ(m_p->Estado(), CMenuPerfil::ESTADO_CONFIRMA_REINICIAR);
+    EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_REINICIADO);
     EXPECT_STREQ(m_p->m_aPerfiles[2].m_szNombre, "Ida");
     EXPECT_EQ(m_p->m_aPerfiles[2].ProgresoHistoria(DIFICULTAD_INICIAL), 0);
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
@@ -225,12 +227,12 @@ TEST_F(Perfil, DeletingAndResetting)
     Bloquea(3);
     std::filesystem::remove(Ruta(3));
     Pulsa("MENUPERFIL_BUT_Nuevo3");
-    ASSERT_EQ(Nombre("Uma"), 7);
-    ASSERT_EQ(Responde(1), 8);
+    ASSERT_EQ(Nombre("Uma"), CMenuPerfil::ESTADO_NUEVO_NO_GUARDADO);
+    ASSERT_EQ(Responde(1), CMenuPerfil::ESTADO_NUEVO_SIN_GUARDAR);
     ASSERT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
     Desbloquea(3);
     Pulsa("MENUPERFIL_BUT_Borrar2");
-    EXPECT_EQ(Responde(0), 25);
+    EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_BORRADO);
     EXPECT_EQ(m_p->m_aPerfiles[2].m_szNombre[0], '\0');
     EXPECT_EQ(m_p->m_iPerfilActual, 2);
     EXPECT_STREQ(m_p->m_aPerfiles[3].m_szNombre, "Uma");
@@ -239,30 +241,30 @@ TEST_F(Perfil, DeletingAndResetting)
 
     // The never-saved profile can be deleted too.
     Pulsa("MENUPERFIL_BUT_Borrar3");
-    EXPECT_EQ(Responde(0), 25);
+    EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_BORRADO);
     EXPECT_EQ(m_p->m_aPerfiles[3].m_szNombre[0], '\0');
     EXPECT_FALSE(m_p->SinGuardar());
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
 
     // A file that cannot be deleted says so, and the profile stays.
     Pulsa("MENUPERFIL_BUT_Nuevo3");
-    ASSERT_EQ(Nombre("Zoe"), 6);
+    ASSERT_EQ(Nombre("Zoe"), CMenuPerfil::ESTADO_CREADO);
     Elegido();
     // A deleted profile leaves nothing behind: not even the temporary file
     // a save killed halfway left beside it.
     std::ofstream(Temporal(3)) << "PERFILVELQUISTVER = \"0.0001A\";\nDATA = \"Zo";
     ASSERT_TRUE(std::filesystem::exists(Temporal(3)));
     Pulsa("MENUPERFIL_BUT_Borrar3");
-    EXPECT_EQ(Responde(0), 25);
+    EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_BORRADO);
     EXPECT_FALSE(std::filesystem::exists(Ruta(3)));
     EXPECT_FALSE(std::filesystem::exists(Temporal(3)));
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
     Pulsa("MENUPERFIL_BUT_Nuevo3");
-    ASSERT_EQ(Nombre("Zoe"), 6);
+    ASSERT_EQ(Nombre("Zoe"), CMenuPerfil::ESTADO_CREADO);
     Elegido();
     BloqueaBorrado(3);
     Pulsa("MENUPERFIL_BUT_Borrar3");
-    EXPECT_EQ(Responde(0), 26);
+    EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_NO_BORRADO);
     EXPECT_STREQ(m_p->m_aPerfiles[3].m_szNombre, "Zoe");
     std::filesystem::remove_all(Ruta(3));
 }
@@ -275,7 +277,7 @@ TEST_F(Perfil, DeletingAndResetting)
 TEST_F(Perfil, TheDeleteAndResetBoxesOpenOnTheSafeAnswer)
 {
     Pulsa("MENUPERFIL_BUT_Nuevo2");
-    ASSERT_EQ(Nombre("Ida"), 6);
+    ASSERT_EQ(Nombre("Ida"), CMenuPerfil::ESTADO_CREADO);
     Elegido();
     m_p->m_aPerfiles[2].AvanzaHistoria();
     const int iProgreso = m_p->m_aPerfiles[2].ProgresoHistoria(DIFICULTAD_INICIAL);
@@ -346,7 +348,7 @@ TEST_F(Perfil, ReturnInTheDeleteAndResetBoxesCancels)
 TEST_F(Perfil, TheQuietSaveSavedAndFailed)
 {
     Pulsa("MENUPERFIL_BUT_Nuevo0");
-    ASSERT_EQ(Nombre("Oto"), 6);
+    ASSERT_EQ(Nombre("Oto"), CMenuPerfil::ESTADO_CREADO);
     Elegido();
     CPantallaPadre padre;
     ASSERT_TRUE(padre.Inicia(-1, "Padre", Rectangulo{0, 0, 1024, 768}, -1));
@@ -373,12 +375,12 @@ TEST_F(Perfil, TheQuietSaveSavedAndFailed)
     Bloquea(0);
     m_p->PerfilActual()->m_bModificado = 1;
     Guarda();
-    EXPECT_TRUE(EnEstado(12));
+    EXPECT_TRUE(EnEstado(CMenuPerfil::ESTADO_NO_GUARDADO));
     EXPECT_TRUE(m_p->SeDibuja());
-    EXPECT_EQ(Responde(0), 12);
-    EXPECT_EQ(Responde(2), 14);
-    EXPECT_EQ(Responde(0), 12);
-    EXPECT_EQ(Responde(1), 13);
+    EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_NO_GUARDADO);
+    EXPECT_EQ(Responde(2), CMenuPerfil::ESTADO_AYUDA);
+    EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_NO_GUARDADO);
+    EXPECT_EQ(Responde(1), CMenuPerfil::ESTADO_SIN_GUARDAR);
     EXPECT_TRUE(m_p->SinGuardar());
     Responde(0);
     EXPECT_TRUE(EnEstado(CMenuPerfil::ESTADO_TERMINADO));
@@ -407,6 +409,39 @@ TEST(PerfilNombre, ATypedNameAsTheProfileKeepsIt)
         {"abcdefghijklmnopqrstuvwxyz0123456789", "abcdefghijklmnopqrstuvwxyz01234"},
     };
     for (const auto& [szEscrito, sNombre] : casos) EXPECT_EQ(CMenuPerfil::NombreDeEntrada(szEscrito), sNombre) << szEscrito;
+}
+
+// The dialogue never waits where nothing can move it on: every box a
+// transition opens has a row for each of its buttons in that mode, and every
+// step without a box moves on by itself or by a slot's button.
+TEST(PerfilDialogo, EveryStateATransitionLeadsToCanBeLeft)
+{
+    using P = CMenuPerfil;
+    size_t n = 0;
+    const P::Transicion* t = P::Transiciones(&n);
+    ASSERT_GT(n, 0u);
+    const P::EstadoDialogo aFinales[] = {P::ESTADO_NINGUNO, P::ESTADO_FIN, P::ESTADO_TERMINADO};
+    for (size_t i = 0; i < n; ++i) {
+        for (int iModo : {P::MODO_GUARDA, P::MODO_GUARDA_AVISANDO, P::MODO_ELECCION}) {
+            if (!(t[i].iModos & (1u << iModo))) continue;
+            for (const P::EstadoDialogo e : {t[i].eBien, t[i].eMal, t[i].eOtro}) {
+                if (std::find(std::begin(aFinales), std::end(aFinales), e) != std::end(aFinales)) continue;
+                P::Entrada entrada{};
+                ASSERT_TRUE(P::EntradaDe(iModo, e, &entrada)) << "mode " << iModo << " state " << e;
+                if (!P::TieneCaja(e, iModo)) {
+                    EXPECT_NE(entrada, P::ENTRADA_RESPUESTA) << "mode " << iModo << " state " << e;
+                    continue;
+                }
+                const P::FilaMensaje* f = P::FilaDeTipo(e);
+                ASSERT_NE(f, nullptr);
+                // The name box outside the chooser has its accept button only.
+                const int nBotones = e == P::ESTADO_NOMBRE && iModo != P::MODO_ELECCION ? 1 : f->nBotones;
+                for (int k = 0; k < nBotones; ++k)
+                    EXPECT_NE(P::BuscaTransicion(iModo, e, k), nullptr)
+                        << "mode " << iModo << " state " << e << " button " << k;
+            }
+        }
+    }
 }
 
 // A named slot's reset and delete buttons carry words in every language:

@@ -72,7 +72,7 @@ void HastaMenuPrincipal(kit::CJuegoPrueba& juego, const std::string& nombre)
     juego.Tecla(TECLA_ENTER);
     // Saved: the box that says so, and Enter again.
     ASSERT_TRUE(HastaCajaPerfil(juego, m->m_pMenuPerfil));
-    ASSERT_EQ(m->m_pMenuPerfil->Estado(), 6);
+    ASSERT_EQ(m->m_pMenuPerfil->Estado(), CMenuPerfil::ESTADO_CREADO);
     juego.Tecla(TECLA_ENTER);
     ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPrincipal)) << m->m_pMenuPerfil->Estado() << " " << juego.Widgets();
 }
@@ -111,7 +111,7 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
     juego.Tecla(TECLA_ENTER);
     // Saved: the box that says so, and Enter again.
     ASSERT_TRUE(HastaCajaPerfil(juego, m->m_pMenuPerfil));
-    ASSERT_EQ(m->m_pMenuPerfil->Estado(), 6);
+    ASSERT_EQ(m->m_pMenuPerfil->Estado(), CMenuPerfil::ESTADO_CREADO);
     juego.Tecla(TECLA_ENTER);
     ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPrincipal)) << m->m_pMenuPerfil->Estado() << " " << juego.Widgets();
 
