@@ -25,6 +25,17 @@ function(mg_data_step)
   set_property(GLOBAL APPEND PROPERTY MG_DATA_STEP_TARGETS mg_data_step_${count})
 endfunction()
 
+# mg_data_tool_unchecked(target): a data tool that neither links the engine
+# or the game nor is run by a test: built without the sanitizers, which
+# would only slow its compilation and its many steps (what they check is the
+# code the tests exercise).
+function(mg_data_tool_unchecked target)
+  if(MG_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    target_link_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
+endfunction()
+
 # mg_data_final_step(NAME fn): fn(outputs_var) is called once every step is
 # known, to add a step that depends on all of them (the archive packer).
 function(mg_data_final_step fn)
