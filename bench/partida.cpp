@@ -49,6 +49,7 @@
 #include "platform/Paths.h"
 #include "platform/RawQuads.h"
 #include "platform/RenderDevice.h"
+#include "tests/kit/game/AccesoJuego.h"
 
 #include <benchmark/benchmark.h>
 
@@ -196,7 +197,7 @@ struct Entorno {
         juego.Actualiza();
         juego.EnviaEvento(0, 0, nullptr, CHerramientaResumen::kIdContinuar);
         for (int i = 0; i < 90; ++i) Paso();
-        juego.m_iMaximoLinea = 14;
+        juego.PonMaximoLinea(14);
         iPiezas = juego.ListaActual() ? juego.ListaActual()->m_iNumElementos : 0;
         // Twelve moves across the board, alternating sides so the path
         // crosses itself.
@@ -269,7 +270,7 @@ BENCHMARK(Partida)->Iterations(600)->Unit(benchmark::kMillisecond);
 void EfectosDeHistoria(Entorno& e, int k)
 {
     CHerramientaEfectos* f = e.juego.Efectos();
-    CHerramientaCirculoCabalistico* c = e.juego.m_pCirculo;
+    CHerramientaCirculoCabalistico* c = e.juego.Circulo();
     if (c && !c->DestelloEnCurso()) c->Destella(k % 4);
     if (!f) return;
     const float a = 0.37f * static_cast<float>(k);
@@ -284,17 +285,17 @@ void EfectosDeHistoria(Entorno& e, int k)
 void PartidaHistoria(benchmark::State& state)
 {
     Entorno& e = Env();
-    if (!e.bFet || !e.juego.Efectos() || !e.juego.m_pCirculo) {
+    if (!e.bFet || !e.juego.Efectos() || !e.juego.Circulo()) {
         state.SkipWithError("no graphics device, data or line");
         return;
     }
-    e.juego.m_pCirculo->PonObjetivo(1000);
+    e.juego.Circulo()->PonObjetivo(1000);
     int k = 0;
     // Into the steady state: effects launched as fast as they end, the
     // circle glowing with a score that keeps rising.
     for (; k < 90; ++k) {
         EfectosDeHistoria(e, k);
-        e.juego.m_iPuntuacion = 500 + 4 * k;
+        e.juego.PonPuntuacion(500 + 4 * k);
         e.Paso();
     }
     plat::FlushQuads();
@@ -304,7 +305,7 @@ void PartidaHistoria(benchmark::State& state)
         const float a = 0.05f * static_cast<float>(k);
         Entorno::PonPuntero(512.0f + 300.0f * std::cos(a), 384.0f + 250.0f * std::sin(a));
         EfectosDeHistoria(e, k);
-        e.juego.m_iPuntuacion = 500 + 4 * (k % 100);
+        e.juego.PonPuntuacion(500 + 4 * (k % 100));
         ++k;
         m.Paso([&] { e.juego.Actualiza(); }, [&] { e.juego.Dibuja(nullptr, nullptr); });
     }
@@ -351,19 +352,19 @@ struct CargaAtaques {
         Entorno& e = Env();
         if (!e.bFet) return;
         e.juego.LimpiaJugadas(false);
-        e.juego.m_Nivel.MODOJUEGO = MODO_SOLO_ATAQUES;
+        kit::Acceso(e.juego).Nivel().MODOJUEGO = MODO_SOLO_ATAQUES;
         if (!monedas.Carga(nullptr)) return;
         monedas.CargaRecursos();
         generador.Crea();
         tabla.CargaNiveles(*g_pGestorComandes);
-        bListo = e.juego.m_pAtaques && e.juego.m_pBonuses;
+        bListo = e.juego.Ataques() && e.juego.Bonuses();
     }
     // Everything of the last case gone.
     void Vacia()
     {
         Entorno& e = Env();
-        e.juego.m_pAtaques->EliminaTodas();
-        for (NodoLista* p = e.juego.m_pBonuses->Bonus().m_pCabeza; p; p = p->m_pSiguiente)
+        e.juego.Ataques()->EliminaTodas();
+        for (NodoLista* p = e.juego.Bonuses()->Bonus().m_pCabeza; p; p = p->m_pSiguiente)
             static_cast<CBonus*>(p->m_pItem)->m_iEstado = BONUS_MUERTO;
         for (NodoLista* p = monedas.m_Monedas.m_pCabeza; p; p = p->m_pSiguiente)
             static_cast<CMoneda*>(p->m_pItem)->m_iDesvanecer = CMoneda::kPasosDesvanecer;
@@ -418,7 +419,7 @@ void Maldiciones(benchmark::State& state)
         state.SkipWithError("no graphics device, data or tools");
         return;
     }
-    CHerramientaAtaques& a = *Env().juego.m_pAtaques;
+    CHerramientaAtaques& a = *Env().juego.Ataques();
     const int n = static_cast<int>(state.range(0));
     c.Vacia();
     Medida m;
@@ -450,7 +451,7 @@ void Bonus(benchmark::State& state)
         state.SkipWithError("no graphics device, data or tools");
         return;
     }
-    CHerramientaBonuses& b = *Env().juego.m_pBonuses;
+    CHerramientaBonuses& b = *Env().juego.Bonuses();
     const int n = static_cast<int>(state.range(0));
     c.Vacia();
     Entorno::PonPuntero(2.0f, 2.0f);
@@ -474,7 +475,7 @@ void Lanzamiento(benchmark::State& state)
         state.SkipWithError("no graphics device, data or tools");
         return;
     }
-    CHerramientaAtaques& a = *Env().juego.m_pAtaques;
+    CHerramientaAtaques& a = *Env().juego.Ataques();
     c.Vacia();
     Medida m;
     for (auto _ : state) {
@@ -499,7 +500,7 @@ void OleadaGenerada(benchmark::State& state)
         state.SkipWithError("no graphics device, data or tools");
         return;
     }
-    CHerramientaAtaques& a = *Env().juego.m_pAtaques;
+    CHerramientaAtaques& a = *Env().juego.Ataques();
     const int n = static_cast<int>(state.range(0));
     // The endless level's wave times: wave n + 50 lasts this long.
     const EntradaNivel* pSinFin = c.tabla.Entrada(0, GRUPO_SOLO_ATAQUES, 1);
@@ -601,7 +602,7 @@ void OleadaDelModo(benchmark::State& state, int N, int w)
     int iPico = 0, iAtaques = 0, iDuracion = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (j.m_pAtaques) j.m_pAtaques->EliminaTodas();
+        if (j.Ataques()) j.Ataques()->EliminaTodas();
         modo.Paso();
         ReiniciaAleatorio(1234);
         j.PonNumeroOleada(N);
@@ -614,12 +615,12 @@ void OleadaDelModo(benchmark::State& state, int N, int w)
             // Kept playing: energy up and no curse's state holding the
             // waves back.
             j.PonEnergia(CMenuJuegoSoloAtaques::kEnergiaMaxima);
-            if (j.m_pEstadosCursor) j.m_pEstadosCursor->LimpiaEstados();
+            if (j.EstadosCursor()) j.EstadosCursor()->LimpiaEstados();
             const float a = 0.05f * static_cast<float>(k);
             Entorno::PonPuntero(512.0f + 200.0f * std::cos(a), 384.0f + 150.0f * std::sin(a));
             state.ResumeTiming();
             m.Paso([&] { j.Actualiza(); }, [&] { j.Dibuja(nullptr, nullptr); });
-            iPico = std::max(iPico, j.m_pAtaques ? j.m_pAtaques->NumMaldiciones() : 0);
+            iPico = std::max(iPico, j.Ataques() ? j.Ataques()->NumMaldiciones() : 0);
         }
     }
     m.Publica(state, m.segundosActualiza);

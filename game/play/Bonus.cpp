@@ -4,7 +4,6 @@
 #include "engine/core/Temporizador.h"
 #include "engine/graphics/Geometria.h"
 #include "game/CatalogoJuego.h"
-#include "game/play/herramientas/Herramienta.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,18 +33,17 @@ void Suena(int iRanura)
 
 CBonus::~CBonus()
 {
-    if (m_bCreado || m_SPM.EstaCargado()) Libera();
+    if (m_bCreado || m_Paquete.TieneCopia()) Libera();
 }
 
 void CBonus::Libera()
 {
-    if (m_bEnUso) DesmarcaEnUso();
-    m_SPM.Libera();
-    m_pSPM = nullptr;
+    DesmarcaEnUso();
+    m_Paquete.Libera();
     m_bCreado = 0;
 }
 
-bool CBonus::Inicia(CMenuJuego* pJuego, int iTipo, float x, float y, CSPM* pOrigen, bool bCompartido)
+bool CBonus::Inicia(CContextoJuego* pJuego, int iTipo, float x, float y, CSPM* pOrigen, bool bCompartido)
 {
     Libera();
     m_iEstado = BONUS_APARECIENDO;
@@ -58,15 +56,9 @@ bool CBonus::Inicia(CMenuJuego* pJuego, int iTipo, float x, float y, CSPM* pOrig
     m_iTipo = iTipo;
     m_fX = x;
     m_fY = y;
-    if (!pOrigen) return false;
-    if (bCompartido) {
-        m_pSPM = pOrigen;
-    } else {
-        if (!CopiaPaqueteHerramienta(m_SPM, pOrigen)) {
-            Libera();
-            return false;
-        }
-        m_pSPM = &m_SPM;
+    if (!m_Paquete.Toma(pOrigen, bCompartido)) {
+        Libera();
+        return false;
     }
     if (g_pGestorSonido) {
         m_iSonidoAparicion = g_pGestorSonido->BuscaRanuraSonido(juego::sonido::APARICION_BONUS);
@@ -142,30 +134,28 @@ bool CBonus::Duplicable() const
 
 void CBonus::MarcaEnUso()
 {
-    if (m_bEnUso || !m_bCreado) return;
-    if (m_pSPM == &m_SPM) m_SPM.MarcaEnUso();
+    if (m_Paquete.EnUso() || !m_bCreado) return;
+    m_Paquete.MarcaEnUso();
     if (g_pGestorSonido) {
         if (m_iSonidoAparicion >= 0) g_pGestorSonido->MarcaRanuraSonidoEnUso(m_iSonidoAparicion);
         if (m_iSonidoCoger >= 0) g_pGestorSonido->MarcaRanuraSonidoEnUso(m_iSonidoCoger);
     }
-    m_bEnUso = true;
 }
 
 void CBonus::DesmarcaEnUso()
 {
-    if (!m_bEnUso) return;
-    if (m_pSPM == &m_SPM) m_SPM.DesmarcaEnUso();
+    if (!m_Paquete.EnUso()) return;
+    m_Paquete.DesmarcaEnUso();
     if (g_pGestorSonido) {
         if (m_iSonidoAparicion >= 0) g_pGestorSonido->DesmarcaRanuraSonidoEnUso(m_iSonidoAparicion);
         if (m_iSonidoCoger >= 0) g_pGestorSonido->DesmarcaRanuraSonidoEnUso(m_iSonidoCoger);
     }
-    m_bEnUso = false;
 }
 
 void CBonus::Dibuja(Sprite* pDestino, float fFundido)
 {
-    if (!m_bCreado || !m_pSPM) return;
-    CSPM& s = *m_pSPM;
+    if (!m_bCreado || !m_Paquete.Paquete()) return;
+    CSPM& s = *m_Paquete.Paquete();
     float A = 1.0f - std::clamp(fFundido, 0.0f, 1.0f);
     float S = 1.0f;
     const float c = static_cast<float>(m_iCuentaEstado);

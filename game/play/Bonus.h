@@ -3,11 +3,11 @@
 // its last 90, and vanishes over 15 (a picked one first shows itself for 60).
 // What a picked bonus does is its tool's (CHerramientaBonuses).
 #pragma once
-#include "engine/graphics/SPM.h"
+#include "game/play/herramientas/PaquetePrestado.h"
 
 #include <cstdint>
 
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 
 enum EstadoBonus {
@@ -36,7 +36,7 @@ public:
 
     // A bonus of the kind at (x, y), drawing with a copy of pOrigen (or with
     // pOrigen itself when bCompartido). False for a failed copy.
-    bool Inicia(CMenuJuego* pJuego, int iTipo, float x, float y, CSPM* pOrigen, bool bCompartido = false);
+    bool Inicia(CContextoJuego* pJuego, int iTipo, float x, float y, CSPM* pOrigen, bool bCompartido = false);
     void Libera();
     void Actualiza();
     // fFundido: the chase scene's fade (0..1).
@@ -54,7 +54,7 @@ public:
 
     uint8_t m_bCreado = 0;
     int m_iTipo = 0;
-    CMenuJuego* m_pJuego = nullptr;
+    CContextoJuego* m_pJuego = nullptr;
     int m_iEstado = BONUS_APARECIENDO;
     int m_iEdad = 0;
     int m_iCuentaEstado = 0;
@@ -63,10 +63,8 @@ public:
     float m_fX = 0.0f, m_fY = 0.0f;
     float m_fRumbo = 0.0f;
     float m_fVelocidad = 0.0f;
-    CSPM m_SPM;
-    CSPM* m_pSPM = nullptr;   // m_SPM, or the tool's copy
+    CPaquetePrestado m_Paquete;
     int m_iSonidoAparicion = -1, m_iSonidoCoger = -1;
-    bool m_bEnUso = false;
 
 private:
     void CambiaEstado(int iEstado);

@@ -53,7 +53,7 @@ void CGeneradorBonus::Libera()
     m_bCreado = 0;
 }
 
-bool CGeneradorBonus::Inicia(CMenuJuego* pJuego, CHerramientaBonuses* pHerramienta, const PorcentajesBonus* pRegistro,
+bool CGeneradorBonus::Inicia(CContextoJuego* pJuego, CHerramientaBonuses* pHerramienta, const PorcentajesBonus* pRegistro,
                              int iIndice)
 {
     const bool bEnUso = m_bEnUso;

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class CMenuJuego;
+class CContextoJuego;
 class CHerramientaBonuses;
 class Sprite;
 struct PorcentajesBonus;
@@ -32,7 +32,7 @@ public:
     // Starts (or restarts) generator iIndice (0..4) with its record; the
     // tool receives the bonuses. False when the sigils could not be copied
     // (it still releases, and draws nothing).
-    bool Inicia(CMenuJuego* pJuego, CHerramientaBonuses* pHerramienta, const PorcentajesBonus* pRegistro,
+    bool Inicia(CContextoJuego* pJuego, CHerramientaBonuses* pHerramienta, const PorcentajesBonus* pRegistro,
                 int iIndice);
     void Libera();
     void Actualiza();
@@ -50,7 +50,7 @@ public:
     CSPM m_SPM;
     const PorcentajesBonus* m_pRegistro = nullptr;
     const LugarBonus* m_pLugar = nullptr;
-    CMenuJuego* m_pJuego = nullptr;
+    CContextoJuego* m_pJuego = nullptr;
     CHerramientaBonuses* m_pHerramienta = nullptr;
     int m_iCuenta = 0;
     float m_fAlfa = 0.0f;

@@ -6,8 +6,9 @@
 #include "game/CatalogoJuego.h"
 #include "game/play/BolaTablero.h"
 #include "game/play/Figuras.h"
-#include "game/play/MenuJuego.h"
 #include "game/play/RegistroNivel.h"
+#include "game/play/WidgetsJuego.h"
+#include "game/play/herramientas/ContextoJuego.h"
 #include "game/play/herramientas/HerramientaAsistenciaVisual.h"
 #include "game/play/herramientas/HerramientaAtaques.h"
 #include "game/profiles/Perfiles.h"
@@ -30,7 +31,7 @@ constexpr const char* kNombre = "GestorTutoriales";
 constexpr float kBotonX = 512.0f, kBotonY = 250.0f;
 constexpr int kFlagsBoton = CBotonTazmo::ESTRECHO | CBotonTazmo::BAJO;
 constexpr int kIdBoton = 0;
-constexpr const char* kNombreBoton = "GESTORTUTORIALES_BUT_Tutorial";
+constexpr const char* kNombreBoton = widgets_juego::TUTORIAL;
 
 // The two texts: the instruction of a play step at the bottom, the pages at
 // the top; wrapped and centred in a 512 x 128 box.
@@ -338,7 +339,7 @@ void CGestorTutoriales::Libera()
     m_bCreado = false;
 }
 
-bool CGestorTutoriales::Carga(CMenuJuego* pJuego, RegistroNivel* pNivel)
+bool CGestorTutoriales::Carga(CContextoJuego* pJuego, RegistroNivel* pNivel)
 {
     if (m_bCreado || m_bIniciado) Libera();
     InicializaCampos();
@@ -412,13 +413,12 @@ bool CGestorTutoriales::CompruebaObjetivo()
 {
     const PasoTutorial* p = Paso(m_iPaso);
     if (!p || !m_pJuego) return false;
-    const bool bAlcanzada = MetaDeLinea(*p, m_pJuego->Puntuacion(), m_pJuego->m_iPuntosUltimaLinea);
+    const bool bAlcanzada = MetaDeLinea(*p, m_pJuego->Puntuacion(), m_pJuego->PuntosUltimaLinea());
     if (p->meta == META_LINEA_MINIMO) {
         if (bAlcanzada) {
-            m_pJuego->m_fPasoGuia = 0.0f;
+            m_pJuego->PonPasoGuia(0.0f);
         } else if (++m_iReintentos == kReintentosGuia) {
-            m_pJuego->m_pListaGuia = &m_aListas[static_cast<size_t>(p->iListaGuia)];
-            m_pJuego->m_fPasoGuia = kPasoGuia;
+            m_pJuego->MuestraGuia(&m_aListas[static_cast<size_t>(p->iListaGuia)], kPasoGuia);
         }
     }
     if (bAlcanzada) m_bObjetivo = true;
@@ -459,8 +459,7 @@ void CGestorTutoriales::Juega(CLista* pLista, const char* szTexto, bool bSello, 
         const char* apsz[5] = {"", "", "", "", ""};
         for (int i = 0; bSello && apszSellos && i < PasoTutorial::kMaxSellos; ++i)
             if (apszSellos[i]) apsz[i] = apszSellos[i];
-        if (bSello)
-            for (size_t i = 0; i < m_pJuego->m_asImagenes.size(); ++i) m_pJuego->m_asImagenes[i] = apsz[i];
+        if (bSello) m_pJuego->PonImagenes(apsz);
         m_pJuego->AsignaFigura(pLista, bSello, bSello ? apsz : nullptr);
     }
     MuestraTexto(m_pTextoAbajo, szTexto);
@@ -473,15 +472,15 @@ void CGestorTutoriales::EjecutaPaso(int iPaso)
     m_iPaso = iPaso;
     const PasoTutorial* p = Paso(iPaso);
     if (!p) return;
-    CHerramientaAsistenciaVisual* pAsistencia = m_pJuego ? m_pJuego->m_pAsistencia : nullptr;
+    CHerramientaAsistenciaVisual* pAsistencia = m_pJuego ? m_pJuego->Asistencia() : nullptr;
     if ((p->uAcciones & ACCION_ASISTENCIA_NO) && pAsistencia) pAsistencia->Desactiva();
     if ((p->uAcciones & ACCION_ASISTENCIA_SI) && pAsistencia) {
         pAsistencia->Activa();
         pAsistencia->m_bMostrando = true;
     }
-    if ((p->uAcciones & ACCION_PRIMERA_FIGURA) && m_pJuego) m_pJuego->m_bPrimeraFigura = true;
+    if ((p->uAcciones & ACCION_PRIMERA_FIGURA) && m_pJuego) m_pJuego->MarcaPrimeraFigura();
     if (p->uAcciones & ACCION_REINTENTOS_CERO) m_iReintentos = 0;
-    if ((p->uAcciones & ACCION_GUIA_DESVANECE) && m_pJuego) m_pJuego->m_fPasoGuia = -kPasoGuia;
+    if ((p->uAcciones & ACCION_GUIA_DESVANECE) && m_pJuego) m_pJuego->PonPasoGuia(-kPasoGuia);
 
     if (p->tipo == PasoTutorial::PAGINAS) {
         MuestraPaginas(p->iConjunto);
@@ -501,8 +500,8 @@ void CGestorTutoriales::Actualiza()
         m_iNivelAbajo = AcercaNivel(m_iNivelAbajo, m_iObjetivoAbajo);
         m_iNivelArriba = AcercaNivel(m_iNivelArriba, m_iObjetivoArriba);
         const PasoTutorial* p = Paso(m_iPaso);
-        if (p && m_pJuego && m_pJuego->m_pAtaques &&
-            MetaDeFotograma(*p, m_pJuego->m_pAtaques->MaldicionesLanzadas(), m_pJuego->m_pAtaques->FactorIntervalo()))
+        if (p && m_pJuego && m_pJuego->Ataques() &&
+            MetaDeFotograma(*p, m_pJuego->Ataques()->MaldicionesLanzadas(), m_pJuego->Ataques()->FactorIntervalo()))
             m_bObjetivo = true;
         if (m_bObjetivo) {
             m_bObjetivo = false;

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 class CBotonTazmo;
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 struct RegistroNivel;
 
@@ -124,7 +124,7 @@ public:
 
     // Loads the manager for a level of the play screen (released first);
     // false, with everything released, when a part cannot be built.
-    bool Carga(CMenuJuego* pJuego, RegistroNivel* pNivel);
+    bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel);
     void Libera();
 
     bool Activo() const { return m_iPaso != 0; }
@@ -163,7 +163,7 @@ public:
     int m_iPagina = 0, m_iNumPaginas = 0;
     const ConjuntoPaginas* m_pPaginas = nullptr;
     CBotonTazmo* m_pBoton = nullptr;
-    CMenuJuego* m_pJuego = nullptr;
+    CContextoJuego* m_pJuego = nullptr;
     RegistroNivel* m_pNivel = nullptr;
     bool m_bPermiteJugar = false;
     int m_iReintentos = 0;

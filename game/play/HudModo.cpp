@@ -1,5 +1,6 @@
 #include "game/play/HudModo.h"
 
+#include "engine/core/GestorFLIs.h"
 #include "engine/graphics/GestorSPMs.h"
 #include "engine/graphics/Sistema2D.h"
 #include "game/CatalogoJuego.h"
@@ -27,6 +28,21 @@ std::string CHudModo::Reloj(int iPasos)
     char sz[32];
     std::snprintf(sz, sizeof sz, "%02d:%02d", iMinutos, iSegundos);
     return sz;
+}
+
+bool CHudModo::CreaCuatro()
+{
+    static const std::vector<FilaTexto> textos = {
+        {CodigoFLI(juego::texto::ME00), 120.0f, 621.0f}, {-1, 120.0f, 685.0f},
+        {CodigoFLI(juego::texto::ME01), 120.0f, 42.0f},  {-1, 120.0f, 130.0f},
+        {CodigoFLI(juego::texto::ME02), 330.0f, 676.0f}, {-1, 330.0f, 715.0f},
+        {CodigoFLI(juego::texto::ME03), 900.0f, 42.0f},  {-1, 900.0f, 130.0f},
+    };
+    static const std::vector<Placa> placas = {{120.0f, 92.0f, 0.75f, 1.96f},
+                                              {900.0f, 92.0f, 0.7f, 1.96f},
+                                              {120.0f, 656.0f, 0.75f, 1.7f},
+                                              {330.0f, 698.0f, 0.55f, 1.3f}};
+    return Crea(textos, placas);
 }
 
 bool CHudModo::Crea(const std::vector<FilaTexto>& textos, const std::vector<Placa>& placas)

@@ -41,6 +41,15 @@ public:
     // "mm:ss" of a count of steps.
     static std::string Reloj(int iPasos);
 
+    // The layout the attacks and concentration screens share: score, clock,
+    // multiplier and a fourth counter (the wave, the level), each value under
+    // its label, over four plates inside the screen's edges.
+    enum TextoCuatro {
+        HUD4_ETIQUETA_PUNTOS, HUD4_PUNTOS, HUD4_ETIQUETA_RELOJ, HUD4_RELOJ,
+        HUD4_ETIQUETA_MULTI, HUD4_MULTI, HUD4_ETIQUETA_CUARTO, HUD4_CUARTO,
+    };
+    bool CreaCuatro();
+
 private:
     CSPM m_SPM;
     bool m_bCreado = false;

@@ -4,7 +4,6 @@
 #include "engine/core/Temporizador.h"
 #include "engine/graphics/Geometria.h"
 #include "game/CatalogoJuego.h"
-#include "game/play/herramientas/Herramienta.h"
 #include "game/play/AltoContraste.h"
 #include "game/play/herramientas/HerramientaEstadosCursor.h"
 
@@ -83,14 +82,13 @@ const ColorRGB& ColorBrilloMaldicion(int iTipo)
 
 CMaldicion::~CMaldicion()
 {
-    if (m_bCreado || m_SPM.EstaCargado()) Libera();
+    if (m_bCreado || m_Paquete.TieneCopia()) Libera();
 }
 
 void CMaldicion::Libera()
 {
-    if (m_bEnUso) DesmarcaEnUso();
-    m_SPM.Libera();
-    m_pSPM = nullptr;
+    DesmarcaEnUso();
+    m_Paquete.Libera();
     m_bCreado = 0;
 }
 
@@ -114,15 +112,9 @@ bool CMaldicion::Inicia(int iTipo, bool bModoAtaques, float x, float y, float fA
     if (iTipo < 1 || iTipo >= NUM_CLASES_MALDICION) return false;
     m_iFase = EnteroAleatorio(0, 10000);
     m_bModoAtaques = bModoAtaques ? 1 : 0;
-    if (!pOrigen) return false;
-    if (bCompartido) {
-        m_pSPM = pOrigen;
-    } else {
-        if (!CopiaPaqueteHerramienta(m_SPM, pOrigen)) {
-            Libera();
-            return false;
-        }
-        m_pSPM = &m_SPM;
+    if (!m_Paquete.Toma(pOrigen, bCompartido)) {
+        Libera();
+        return false;
     }
 
     // Where it enters.
@@ -360,30 +352,28 @@ void CMaldicion::Elimina()
 
 void CMaldicion::MarcaEnUso()
 {
-    if (m_bEnUso || !m_bCreado) return;
-    if (m_pSPM == &m_SPM) m_SPM.MarcaEnUso();
+    if (m_Paquete.EnUso() || !m_bCreado) return;
+    m_Paquete.MarcaEnUso();
     if (g_pGestorSonido && m_iSonido >= 0) g_pGestorSonido->MarcaRanuraSonidoEnUso(m_iSonido);
-    m_bEnUso = true;
 }
 
 void CMaldicion::DesmarcaEnUso()
 {
-    if (!m_bEnUso) return;
-    if (m_pSPM == &m_SPM) m_SPM.DesmarcaEnUso();
+    if (!m_Paquete.EnUso()) return;
+    m_Paquete.DesmarcaEnUso();
     if (g_pGestorSonido && m_iSonido >= 0) g_pGestorSonido->DesmarcaRanuraSonidoEnUso(m_iSonido);
-    m_bEnUso = false;
 }
 
 // ---- Drawing ----
 
 void CMaldicion::DibujaCuerpo(Sprite* pDestino, int iSlot, float x, float y)
 {
-    m_pSPM->DibujaSpriteEnDestino(pDestino, iSlot, x, y);
+    m_Paquete.Paquete()->DibujaSpriteEnDestino(pDestino, iSlot, x, y);
 }
 
 void CMaldicion::DibujaGenerico(Sprite* pDestino, float fRotacion)
 {
-    CSPM& s = *m_pSPM;
+    CSPM& s = *m_Paquete.Paquete();
     const int iCuerpo = m_iTipo - 1;
     switch (m_iEstado) {
     case MALDICION_APARECIENDO:
@@ -419,7 +409,7 @@ void CMaldicion::DibujaGenerico(Sprite* pDestino, float fRotacion)
 
 void CMaldicion::DibujaAnillos(Sprite* pDestino, float fFactorAlfa)
 {
-    CSPM& s = *m_pSPM;
+    CSPM& s = *m_Paquete.Paquete();
     s.PonRotacion(0.0f);
     for (float f : m_afAnillosA) {
         if (f <= 0.0f) continue;
@@ -434,7 +424,7 @@ void CMaldicion::DibujaAnillos(Sprite* pDestino, float fFactorAlfa)
 
 void CMaldicion::DibujaHaz(Sprite* pDestino)
 {
-    CSPM& s = *m_pSPM;
+    CSPM& s = *m_Paquete.Paquete();
     s.PonRotacion(kMedioPi);
     s.PonEscala(1.0f, 0.1f);
     DibujaCuerpo(pDestino, SPR_HAZ, m_fX, m_fY - m_fHaz1 - 50.0f);
@@ -450,7 +440,7 @@ void CMaldicion::DibujaHaz(Sprite* pDestino)
 
 void CMaldicion::DibujaColumna(Sprite* pDestino)
 {
-    CSPM& s = *m_pSPM;
+    CSPM& s = *m_Paquete.Paquete();
     s.PonRotacion(kMedioPi);
     s.PonAlfa(Alfa(static_cast<float>(m_iAlfa)));
     s.PonEscala(1.0f, 4.0f * m_fEscalaBrillo);
@@ -459,8 +449,8 @@ void CMaldicion::DibujaColumna(Sprite* pDestino)
 
 void CMaldicion::Dibuja(Sprite* pDestino)
 {
-    if (!m_bCreado || !m_pSPM || m_iEstado == MALDICION_MUERTA) return;
-    CSPM& s = *m_pSPM;
+    if (!m_bCreado || !m_Paquete.Paquete() || m_iEstado == MALDICION_MUERTA) return;
+    CSPM& s = *m_Paquete.Paquete();
     const float fFrame = static_cast<float>(m_iFrame);
     const uint8_t a = Alfa(static_cast<float>(m_iAlfa));
 

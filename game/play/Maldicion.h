@@ -9,7 +9,7 @@
 // gauge package) live in one table here: FichaDeMaldicion.
 #pragma once
 #include "engine/graphics/Color.h"
-#include "engine/graphics/SPM.h"
+#include "game/play/herramientas/PaquetePrestado.h"
 
 #include <array>
 #include <cstdint>
@@ -101,11 +101,9 @@ public:
     std::array<float, 3> m_afAnillosB{};
     float m_fHaz1 = 1024.0f, m_fHaz2 = 1024.0f;
     float m_fEscalaBrillo = 1.0f;
-    CSPM m_SPM;
-    CSPM* m_pSPM = nullptr;   // m_SPM, or the tool's copy
+    CPaquetePrestado m_Paquete;
     uint8_t m_bModoAtaques = 0;
     int m_iSonido = -1;
-    bool m_bEnUso = false;
 
 private:
     void Mueve(float px, float py);

@@ -16,6 +16,7 @@
 #include "game/play/Figuras.h"
 #include "game/play/GestorTutoriales.h"
 #include "game/play/Maldicion.h"
+#include "game/play/WidgetsJuego.h"
 #include "game/play/herramientas/HerramientaAsistenciaVisual.h"
 #include "game/play/herramientas/HerramientaAtaques.h"
 #include "game/play/herramientas/HerramientaBonuses.h"
@@ -63,10 +64,10 @@ struct FilaBoton {
     const char* szTexto;
     const char* szNombre;
 };
-constexpr FilaBoton kBotonPausa{CMenuJuego::kIdPausa, 950.0f, 720.0f, juego::texto::MJ00, "MENUJUEGOFINAL_BUT_Pausa"};
-constexpr FilaBoton kBotonAyuda{CMenuJuego::kIdAyuda, 950.0f, 650.0f, juego::texto::MJ01, "MENUJUEGOFINAL_BUT_Ayuda"};
+constexpr FilaBoton kBotonPausa{CMenuJuego::kIdPausa, 950.0f, 720.0f, juego::texto::MJ00, widgets_juego::PAUSA};
+constexpr FilaBoton kBotonAyuda{CMenuJuego::kIdAyuda, 950.0f, 650.0f, juego::texto::MJ01, widgets_juego::AYUDA};
 constexpr int kFlagsBoton = CBotonTazmo::ESTRECHO | CBotonTazmo::BAJO;
-constexpr const char* kNombreMensaje = "MENUJUEGOFINAL_MsgBox";
+constexpr const char* kNombreMensaje = widgets_juego::MENSAJE;
 const BotonMensaje kBotonesMensaje[] = {{CodigoFLI(juego::texto::ACEP), -1, true, true}};
 
 // The music transition keeps the level's background track empty: the
@@ -79,12 +80,10 @@ constexpr const char* kClaveAltoContraste = "ALTOCONTRASTE";
 constexpr int kEventoAbandonar = 17;
 constexpr int kEventoReiniciar = 18;
 
+} // namespace
+
 // The packages the play screen loads, in its member order.
-struct FilaPaquete {
-    CSPM CMenuJuego::*pMiembro;
-    const char* szRuta;
-};
-const FilaPaquete kPaquetes[] = {
+const CMenuJuego::FilaPaquete CMenuJuego::kPaquetes[kNumPaquetes] = {
     {&CMenuJuego::m_SPMOscurecer, juego::paquete::OSCURECER},
     {&CMenuJuego::m_SPMObjetos, juego::paquete::OBJETOS_MAIDA},
     {&CMenuJuego::m_SPMResumenFinal, juego::paquete::RESUMEN_FINAL},
@@ -96,6 +95,8 @@ const FilaPaquete kPaquetes[] = {
     {&CMenuJuego::m_SPMCruz, juego::paquete::CRUZ_SOLAR},
     {&CMenuJuego::m_SPMHumo, juego::paquete::HUMO_MALDICIONES},
 };
+
+namespace {
 
 // The sound slots, in the order of SonidoJuego.
 constexpr std::array<const char*, CMenuJuego::kNumSonidos> kSonidos = {
@@ -1033,28 +1034,39 @@ void CMenuJuego::QuitaHijo(bool bRecarga, CMenuObj* pHijo)
 
 // ---- Drawing ----
 
-void CMenuJuego::DibujaMarcadores(Sprite* pDestino)
+DatosMarcadores CMenuJuego::DatosParaMarcadores() const
 {
-    if (!m_pMarcadores) return;
-    const bool bTutorial = m_pTutoriales && m_pTutoriales->Activo();
+    DatosMarcadores d;
+    d.bTutorial = m_pTutoriales && m_pTutoriales->Activo();
     const int iLimite = m_Nivel.TIEMPOLIMITE;
     const bool bSoloSellos = m_Nivel.MODOJUEGO == MODO_SOLO_SELLOS;
     // Without a limit the clock has nothing to show: -1, never a division by 0.
-    const int iRestante = bSoloSellos ? 0 : (iLimite > 0 ? iLimite - m_iTiempoUsado : -1);
-    float fTiempo = -1.0f;
+    d.iPasosRestantes = bSoloSellos ? 0 : (iLimite > 0 ? iLimite - m_iTiempoUsado : -1);
     if (bSoloSellos)
-        fTiempo = 1.0f;
-    else if (bTutorial)
-        fTiempo = 0.0f;
+        d.fFraccionTiempo = 1.0f;
+    else if (d.bTutorial)
+        d.fFraccionTiempo = 0.0f;
     else if (iLimite > 0)
-        fTiempo = static_cast<float>(m_iTiempoUsado) / static_cast<float>(iLimite);
-    const float fPuntos = m_iObjetivo > 0 ? static_cast<float>(m_iPuntuacion) / static_cast<float>(m_iObjetivo) : 0.0f;
-    const bool bFin = m_iFase == FASE_VICTORIA || m_iFase == FASE_MENSAJE_FINAL || m_iFase == FASE_RESUMEN_FINAL ||
-                      m_iFase == FASE_TERMINADA;
-    m_pMarcadores->Dibuja(pDestino, m_iPuntuacion, m_iObjetivo, iRestante,
-                          m_pEstadosCursor ? m_pEstadosCursor->Oscurecimiento() : 0.0f, fPuntos, fTiempo,
-                          m_iDiamantesCogidos, m_iMaximoLinea, m_pBonuses ? m_pBonuses->PiezasExtra() : 0,
-                          m_bLineaCompleta, m_iPasosCambioLinea, bTutorial, m_iColorSeleccionado, bFin);
+        d.fFraccionTiempo = static_cast<float>(m_iTiempoUsado) / static_cast<float>(iLimite);
+    d.fFraccionPuntos =
+        m_iObjetivo > 0 ? static_cast<float>(m_iPuntuacion) / static_cast<float>(m_iObjetivo) : 0.0f;
+    d.bFin = m_iFase == FASE_VICTORIA || m_iFase == FASE_MENSAJE_FINAL || m_iFase == FASE_RESUMEN_FINAL ||
+             m_iFase == FASE_TERMINADA;
+    d.iPuntuacion = m_iPuntuacion;
+    d.iObjetivo = m_iObjetivo;
+    d.fOscurecer = m_pEstadosCursor ? m_pEstadosCursor->Oscurecimiento() : 0.0f;
+    d.iPiezasCogidas = m_iDiamantesCogidos;
+    d.iMaximoPiezas = m_iMaximoLinea;
+    d.iPiezasExtra = m_pBonuses ? m_pBonuses->PiezasExtra() : 0;
+    d.bLineaCompleta = m_bLineaCompleta;
+    d.iPasosDestello = m_iPasosCambioLinea;
+    d.iColor = m_iColorSeleccionado;
+    return d;
+}
+
+void CMenuJuego::DibujaMarcadores(Sprite* pDestino)
+{
+    if (m_pMarcadores) m_pMarcadores->Dibuja(pDestino, DatosParaMarcadores());
 }
 
 void CMenuJuego::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
@@ -1134,4 +1146,33 @@ void CMenuJuego::JuegaPorReglas()
             return;
         }
     }
+}
+
+// ---- What the tools call ----
+
+void CMenuJuego::PonImagenes(const char* const* apszImagenes)
+{
+    for (size_t i = 0; i < m_asImagenes.size(); ++i)
+        m_asImagenes[i] = (apszImagenes && apszImagenes[i]) ? apszImagenes[i] : "";
+}
+
+void CMenuJuego::MuestraGuia(CLista* pLista, float fPaso)
+{
+    m_pListaGuia = pLista;
+    m_fPasoGuia = fPaso;
+}
+
+void CMenuJuego::MaldicionTocada(CMaldicion* pMaldicion)
+{
+    EnviaEvento(EVENTO_MALDICION_TOCADA, -1, reinterpret_cast<const char*>(pMaldicion), -1);
+}
+
+void CMenuJuego::MuestraBoton(CBotonTazmo* pBoton)
+{
+    if (pBoton && pBoton->Padre() != this) AnadeHijo(true, pBoton, false, false);
+}
+
+void CMenuJuego::RetiraBoton(CBotonTazmo* pBoton, bool bRecarga)
+{
+    if (pBoton && pBoton->Padre() == this) QuitaHijo(bRecarga, pBoton);
 }

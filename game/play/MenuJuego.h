@@ -15,6 +15,8 @@
 #include "game/play/BolaTablero.h"
 #include "game/play/JugadaTrazada.h"
 #include "game/play/RegistroNivel.h"
+#include "game/play/herramientas/ContextoJuego.h"
+#include "game/play/herramientas/HerramientaMarcadores.h"
 #include "game/play/herramientas/HerramientaResumen.h"
 
 #include <array>
@@ -36,8 +38,12 @@ class CHerramientaEstadosCursor;
 class CHerramientaEventoSonido;
 class CHerramientaMarcadores;
 class CMsgBoxTazmo;
+class CMaldicion;
 class CTransMusica;
 class Sprite;
+namespace kit {
+struct AccesoJuego;
+}
 
 enum FaseJuego {
     FASE_INICIO = 0,
@@ -103,7 +109,7 @@ struct DatosComentario {
     int iMaldiciones = 0;
 };
 
-class CMenuJuego : public CMenuObj {
+class CMenuJuego : public CMenuObj, public CContextoJuego {
 public:
     static constexpr int kIdAyuda = 0;
     static constexpr int kIdPausa = 1;
@@ -113,6 +119,7 @@ public:
     static constexpr int kPasosBanner = 120;
     static constexpr float kRadioBusca2 = 1024.0f;  // 32 points, squared
     static constexpr int kMaximoLineaInicial = 6;
+    static constexpr int kNumSonidos = 37;   // sound slots (SonidoJuego)
 
     CMenuJuego();
     ~CMenuJuego() override;
@@ -162,7 +169,7 @@ public:
 
     // ---- Play ----
     void LiberaHerramientas();
-    void TerminaNivel();
+    void TerminaNivel() override;
     // The attacks screen's defeat: acts only in the diamond phase, with no
     // energy left and no tutorial.
     void Derrota(float fEnergia);
@@ -175,11 +182,11 @@ public:
     int PuntuaCruces();
     void CompruebaLinea();
     void DeshaceLinea();
-    void DeshaceTodo();
+    void DeshaceTodo() override;
     void LimpiaJugadas(bool bNotifica);
     void ReiniciaSeleccion(bool bNotifica);
     void PreparaFigura();
-    void AsignaFigura(CLista* pLista, bool bInicio, const char* const* apszImagenes);
+    void AsignaFigura(CLista* pLista, bool bInicio, const char* const* apszImagenes) override;
 
     // ---- What the extra modes' screens call (MenuJuegoModos.cpp) ----
     // A figure for the modes that play one after another: with bInicio the
@@ -189,15 +196,17 @@ public:
     // pictures, for the next change of figure. Null names count as empty.
     void PreparaSiguienteFigura(CLista* pLista, bool bInicio, const TransformacionFigura& transformacion,
                                 const char* const* apszImagenes);
+    // The next figures are traced colour by colour, as in a rush.
+    void TrazaPorColores() { m_Nivel.RUSHDESELLOS = true; }
     // The number of colours the next pieces are given (1..8).
     void FijaNumeroColores(int iColores);
     // Gives back time: the time used falls by n, never below 0.
-    void DescuentaTiempo(int iPasos);
+    void DescuentaTiempo(int iPasos) override;
     // A new target, the score starting again from 0.
     void PonObjetivo(int iObjetivo);
     void PonPuntuacion(int iPuntuacion) { m_iPuntuacion = iPuntuacion; }
     void PonMaximoLinea(int iMaximo) { m_iMaximoLinea = iMaximo; }
-    int MaximoLinea() const { return m_iMaximoLinea; }
+    int MaximoLinea() const override { return m_iMaximoLinea; }
     // The summary panel is gone (not shown and fully faded out): the extra
     // modes' clocks run only then.
     bool ResumenOculto() const;
@@ -205,7 +214,6 @@ public:
     // the step a game's result first becomes a victory, defeat or abandon;
     // asking on every step would restart the manager's fade each time.
     void VuelveAModosSiTermina();
-    bool m_bVueltaPedida = false;
     // The extra modes' own clocks run: not paused, the summary gone and the
     // game still on.
     bool ModoEnJuego() const;
@@ -274,7 +282,7 @@ public:
 
     // ---- What the screens and tests read ----
     bool EstaCreado() const { return m_bCreado; }
-    int Fase() const { return m_iFase; }
+    int Fase() const override { return m_iFase; }
     int PasosFase() const { return m_iPasosFase; }
     int Resultado() const { return m_iResultado; }
     void PonResultado(int iResultado) { m_iResultado = iResultado; }
@@ -283,7 +291,7 @@ public:
     // recorded here first, and the screen that started the stage records
     // its own part (progress, save) before replaying it.
     bool GanadaAntesDeReiniciar() const { return m_bGanadaAntesDeReiniciar; }
-    int Puntuacion() const { return m_iPuntuacion; }
+    int Puntuacion() const override { return m_iPuntuacion; }
     int Objetivo() const { return m_iObjetivo; }
     int TiempoUsado() const { return m_iTiempoUsado; }
     int LineasUsadas() const { return m_iLineasUsadas; }
@@ -291,13 +299,32 @@ public:
     int NumJugadas() const { return m_Jugadas.m_iNumElementos; }
     bool Pausado() const { return m_bPausado; }
     const RegistroNivel& Nivel() const { return m_Nivel; }
-    const std::string& FondoElegido() const { return m_sFondo; }
+    const std::string& FondoElegido() const override { return m_sFondo; }
     CLista* ListaActual() const { return m_pListaActual; }
     CHerramientaResumen* Resumen() const { return m_pResumen; }
-    CHerramientaEfectos* Efectos() const { return m_pEfectos; }
+    CHerramientaEfectos* Efectos() const override { return m_pEfectos; }
+    CHerramientaEstadosCursor* EstadosCursor() const override { return m_pEstadosCursor; }
+    CHerramientaAtaques* Ataques() const override { return m_pAtaques; }
+    CHerramientaAsistenciaVisual* Asistencia() const override { return m_pAsistencia; }
+    CHerramientaBonuses* Bonuses() const { return m_pBonuses; }
+    CHerramientaCirculoCabalistico* Circulo() const { return m_pCirculo; }
+    CHerramientaCarteles* Carteles() const { return m_pCarteles; }
+    CHerramientaEventoSonido* EventoSonido() const { return m_pEventoSonido; }
+    CHerramientaMarcadores* Marcadores() const { return m_pMarcadores; }
+    CGestorTutoriales* Tutoriales() const { return m_pTutoriales; }
+    int PuntosUltimaLinea() const override { return m_iPuntosUltimaLinea; }
     CMsgBoxTazmo* Mensaje() const { return m_pMensaje; }
     // Centres of the moves, oldest first.
     std::vector<Punt2D> CentrosJugadas() const;
+
+    // ---- What the tools call (see CContextoJuego) ----
+    void PonImagenes(const char* const* apszImagenes) override;
+    void MarcaPrimeraFigura() override { m_bPrimeraFigura = true; }
+    void MuestraGuia(CLista* pLista, float fPaso) override;
+    void PonPasoGuia(float fPaso) override { m_fPasoGuia = fPaso; }
+    void MaldicionTocada(CMaldicion* pMaldicion) override;
+    void MuestraBoton(CBotonTazmo* pBoton) override;
+    void RetiraBoton(CBotonTazmo* pBoton, bool bRecarga) override;
 
     // Test seam: the summary record last handed over.
     const DatosResumen& UltimoResumen() const { return m_UltimoResumen; }
@@ -349,10 +376,16 @@ protected:
     void DibujaSegmento(Sprite* pDestino, const Punt2D& a, const Punt2D& b, int iAlfa, const ColorRGB* pColor);
     Punt2D DestinoElastico() const;
     DatosComentario DatosParaComentario() const;
+    // What the HUD draws this frame.
+    DatosMarcadores DatosParaMarcadores() const;
     void EntregaResumen(const DatosResumen& datos);
 
-public:
+private:
+    // Tests and benchmarks reach the state below through it (tests/kit).
+    friend struct kit::AccesoJuego;
+
     bool m_bCreado = false;
+    bool m_bVueltaPedida = false;
 
     // Figures.
     CLista m_ListaDiamantes;
@@ -459,8 +492,15 @@ public:
     CSPM m_SPMCruz;
     CSPM m_SPMHumo;
 
+    // The packages above, as the screen loads and releases them.
+    struct FilaPaquete {
+        CSPM CMenuJuego::*pMiembro;
+        const char* szRuta;
+    };
+    static constexpr int kNumPaquetes = 10;
+    static const FilaPaquete kPaquetes[kNumPaquetes];
+
     // Sound slots, in the order of the list.
-    static constexpr int kNumSonidos = 37;
     std::array<int, kNumSonidos> m_aiSonidos{};
 
     // Result.

@@ -25,25 +25,6 @@
 
 namespace {
 
-// The HUD: score, clock, multiplier and wave, each under its label.
-enum { HUD_ETIQUETA_PUNTOS, HUD_PUNTOS, HUD_ETIQUETA_RELOJ, HUD_RELOJ, HUD_ETIQUETA_MULTI, HUD_MULTI,
-       HUD_ETIQUETA_OLEADA, HUD_OLEADA };
-const std::vector<CHudModo::FilaTexto>& TextosHud()
-{
-    static const std::vector<CHudModo::FilaTexto> filas = {
-        {CodigoFLI(juego::texto::ME00), 120.0f, 621.0f}, {-1, 120.0f, 685.0f},
-        {CodigoFLI(juego::texto::ME01), 120.0f, 42.0f},  {-1, 120.0f, 130.0f},
-        {CodigoFLI(juego::texto::ME02), 330.0f, 676.0f}, {-1, 330.0f, 715.0f},
-        {CodigoFLI(juego::texto::ME03), 900.0f, 42.0f},  {-1, 900.0f, 130.0f},
-    };
-    return filas;
-}
-// One plate under each label and its value, inside the screen's edges.
-const std::vector<CHudModo::Placa> kPlacas = {{120.0f, 92.0f, 0.75f, 1.96f},
-                                              {900.0f, 92.0f, 0.7f, 1.96f},
-                                              {120.0f, 656.0f, 0.75f, 1.7f},
-                                              {330.0f, 698.0f, 0.55f, 1.3f}};
-
 constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
 constexpr float kRadioSeguro2 = 140625.0f;   // 375 points, squared
 constexpr int kPerdidaLejos = 10;
@@ -193,12 +174,12 @@ bool CMenuJuegoSoloAtaques::CreaModo()
         m_pGenerador = new CGeneradorOleadas;
         bOk = m_pGenerador->Crea();
     }
-    if (bOk) bOk = m_Hud.Crea(TextosHud(), kPlacas);
-    if (bOk && m_pAtaques) bOk = m_pAtaques->CargaIndicador(0, 1);
+    if (bOk) bOk = m_Hud.CreaCuatro();
+    if (bOk && Ataques()) bOk = Ataques()->CargaIndicador(0, 1);
     if (!bOk) return false;
     m_bModoCreado = true;
-    m_Hud.Escribe(HUD_OLEADA, "1");
-    m_Hud.Escribe(HUD_RELOJ, CHudModo::Reloj(0));
+    m_Hud.Escribe(CHudModo::HUD4_CUARTO, "1");
+    m_Hud.Escribe(CHudModo::HUD4_RELOJ, CHudModo::Reloj(0));
     ActualizaTextosHud();
     // The countdown to the first wave runs once the start summary is gone.
     m_iEstadoOleadas = OLEADAS_CUENTA_ATRAS;
@@ -295,7 +276,7 @@ void CMenuJuegoSoloAtaques::IniciaOleada(int w)
     // difference more.
     m_iDuracion = DuracionOleada(N < NUM_OLEADAS_GUARDADAS ? std::clamp(w0, 0, NUM_OLEADAS_GUARDADAS - 1) : N, m_NivelModo.TIEMPOINICIALENTREOLEADAS_SOLOATAQUES,
                                  m_NivelModo.TIEMPOFINALENTREOLEADAS_SOLOATAQUES);
-    m_Hud.Escribe(HUD_OLEADA, std::to_string(m_iNumeroOleada));
+    m_Hud.Escribe(CHudModo::HUD4_CUARTO, std::to_string(m_iNumeroOleada));
 }
 
 void CMenuJuegoSoloAtaques::CuentaAtras()
@@ -305,11 +286,11 @@ void CMenuJuegoSoloAtaques::CuentaAtras()
 
 void CMenuJuegoSoloAtaques::ActualizaOleada()
 {
-    if (m_pOleadaActual && m_pAtaques) {
-        const bool bModoAtaques = m_Nivel.MODOJUEGO == MODO_SOLO_ATAQUES;
+    if (m_pOleadaActual && Ataques()) {
+        const bool bModoAtaques = Nivel().MODOJUEGO == MODO_SOLO_ATAQUES;
         for (const AtaqueOleada& a : *m_pOleadaActual)
             if (a.m_iDesfase == m_iRelojOleada) {
-                m_pAtaques->LanzaMaldicionEn(a.m_iTipo, bModoAtaques, a.m_fX, a.m_fY, a.m_fAngulo);
+                Ataques()->LanzaMaldicionEn(a.m_iTipo, bModoAtaques, a.m_fX, a.m_fY, a.m_fAngulo);
                 ++m_iAtaquesLanzados;
             }
     }
@@ -332,7 +313,7 @@ void CMenuJuegoSoloAtaques::ActualizaOleada()
 
 void CMenuJuegoSoloAtaques::PasoOleadas()
 {
-    if (m_pEstadosCursor && !m_pEstadosCursor->PermiteContacto()) return;
+    if (EstadosCursor() && !EstadosCursor()->PermiteContacto()) return;
     if (m_iEstadoOleadas == OLEADAS_CUENTA_ATRAS)
         CuentaAtras();
     else if (m_iEstadoOleadas == OLEADAS_EN_CURSO)
@@ -342,9 +323,9 @@ void CMenuJuegoSoloAtaques::PasoOleadas()
 void CMenuJuegoSoloAtaques::RecogeMonedas()
 {
     if (!m_pMonedas) return;
-    if (m_pEstadosCursor && m_pEstadosCursor->EnPersecucion()) return;
+    if (EstadosCursor() && EstadosCursor()->EnPersecucion()) return;
     m_pMonedas->Actualiza();
-    if (!m_pEstadosCursor || m_pEstadosCursor->PuedeTrazar()) m_pMonedas->Recoge(PunteroX(), PunteroY());
+    if (!EstadosCursor() || EstadosCursor()->PuedeTrazar()) m_pMonedas->Recoge(PunteroX(), PunteroY());
 }
 
 void CMenuJuegoSoloAtaques::LanzaChispas()
@@ -352,8 +333,8 @@ void CMenuJuegoSoloAtaques::LanzaChispas()
     m_fAnguloChispas += kGiroChispas;
     m_fRadioChispas += kCrecimientoChispas;
     if (m_fRadioChispas > kRadioChispasMaximo) m_fRadioChispas = kRadioChispasInicial;
-    if (m_pEfectos)
-        m_pEfectos->Chispa(kCentroX + m_fRadioChispas * std::sin(m_fAnguloChispas),
+    if (Efectos())
+        Efectos()->Chispa(kCentroX + m_fRadioChispas * std::sin(m_fAnguloChispas),
                            kCentroY + m_fRadioChispas * std::cos(m_fAnguloChispas), false, false);
 }
 
@@ -361,22 +342,22 @@ void CMenuJuegoSoloAtaques::ActualizaTextosHud()
 {
     if (m_iPuntuacionModo != m_iUltimaPuntuacion) {
         m_iUltimaPuntuacion = m_iPuntuacionModo;
-        m_Hud.Escribe(HUD_PUNTOS, std::to_string(m_iPuntuacionModo));
+        m_Hud.Escribe(CHudModo::HUD4_PUNTOS, std::to_string(m_iPuntuacionModo));
     }
-    if (m_iReloj % kPasosSegundo == 0) m_Hud.Escribe(HUD_RELOJ, CHudModo::Reloj(m_iReloj));
+    if (m_iReloj % kPasosSegundo == 0) m_Hud.Escribe(CHudModo::HUD4_RELOJ, CHudModo::Reloj(m_iReloj));
     if (m_iMultiplicador != m_iUltimoMultiplicador) {
         m_iUltimoMultiplicador = m_iMultiplicador;
-        m_Hud.Escribe(HUD_MULTI, std::to_string(m_iMultiplicador) + "x");
+        m_Hud.Escribe(CHudModo::HUD4_MULTI, std::to_string(m_iMultiplicador) + "x");
     }
 }
 
-float CMenuJuegoSoloAtaques::PunteroX() const { return m_pEstadosCursor ? m_pEstadosCursor->PunteroX() : kCentroX; }
-float CMenuJuegoSoloAtaques::PunteroY() const { return m_pEstadosCursor ? m_pEstadosCursor->PunteroY() : kCentroY; }
+float CMenuJuegoSoloAtaques::PunteroX() const { return EstadosCursor() ? EstadosCursor()->PunteroX() : kCentroX; }
+float CMenuJuegoSoloAtaques::PunteroY() const { return EstadosCursor() ? EstadosCursor()->PunteroY() : kCentroY; }
 
 void CMenuJuegoSoloAtaques::Actualiza()
 {
     CMenuJuego::Actualiza();
-    if (!m_bCreado || !m_bModoCreado) return;
+    if (!EstaCreado() || !m_bModoCreado) return;
     if (ModoEnJuego()) {
         ++m_iReloj;
         m_llSumaMultiplicador += m_iMultiplicador;
@@ -384,8 +365,8 @@ void CMenuJuegoSoloAtaques::Actualiza()
             const float dx = PunteroX() - kCentroX, dy = PunteroY() - kCentroY;
             return dx * dx + dy * dy > kRadioSeguro2;
         }();
-        const bool bPersecucion = m_pEstadosCursor && m_pEstadosCursor->EnPersecucion();
-        if ((bLejos || bPersecucion) && m_pEstadosCursor) m_pEstadosCursor->DestelloGolpe();
+        const bool bPersecucion = EstadosCursor() && EstadosCursor()->EnPersecucion();
+        if ((bLejos || bPersecucion) && EstadosCursor()) EstadosCursor()->DestelloGolpe();
         m_iEnergia = PasoEnergia(m_iEnergia, PunteroX(), PunteroY(), bPersecucion);
         if (--m_iTemporizadorCombo < 0) {
             m_iTemporizadorCombo = 0;
@@ -406,8 +387,8 @@ void CMenuJuegoSoloAtaques::Actualiza()
         for (int i = 0; i < kChispasPorPaso; ++i) LanzaChispas();
         Derrota(static_cast<float>(m_iEnergia));
         if (m_iEnergia == 0) {
-            if (m_pAtaques) m_pAtaques->DesvaneceTodas();
-            if (m_pEstadosCursor) m_pEstadosCursor->LimpiaEstados();
+            if (Ataques()) Ataques()->DesvaneceTodas();
+            if (EstadosCursor()) EstadosCursor()->LimpiaEstados();
             m_iEstadoOleadas = OLEADAS_TERMINADAS;
         }
     }
@@ -438,7 +419,7 @@ void CMenuJuegoSoloAtaques::EnviaEvento(int iTipo, int iValor, const char* szTex
         if (d > 0) {
             m_iEnergia = std::max(0, m_iEnergia - kDanyoPorPunto * d);
             ++m_iTocadas;
-            if (m_pEstadosCursor) m_pEstadosCursor->DestelloGolpe();
+            if (EstadosCursor()) EstadosCursor()->DestelloGolpe();
         }
         return;
     }
@@ -583,18 +564,18 @@ void CMenuJuegoSoloAtaques::DibujaHudModo(Sprite* pDestino)
         m_SPMMarcadores.PonRotacion(0.0f);
     }
     m_Hud.Dibuja(pDestino);
-    if (m_pAtaques) {
+    if (Ataques()) {
         const float fProgreso = m_iDuracion > 0 ? static_cast<float>(m_iRelojOleada) / static_cast<float>(m_iDuracion) : 0.0f;
-        m_pAtaques->DibujaIndicadorEnergia(pDestino, fProgreso,
-                                           m_pEstadosCursor ? m_pEstadosCursor->Oscurecimiento() : 0.0f);
+        Ataques()->DibujaIndicadorEnergia(pDestino, fProgreso,
+                                           EstadosCursor() ? EstadosCursor()->Oscurecimiento() : 0.0f);
     }
 }
 
 void CMenuJuegoSoloAtaques::DibujaMarcadores(Sprite* pDestino)
 {
-    if (!m_pMarcadores) return;
+    if (!Marcadores()) return;
     const float fProgreso = m_iDuracion > 0 ? static_cast<float>(m_iRelojOleada) / static_cast<float>(m_iDuracion) : 0.0f;
-    m_pMarcadores->DibujaModoAtaques(pDestino, m_pEstadosCursor ? m_pEstadosCursor->Oscurecimiento() : 0.0f,
+    Marcadores()->DibujaModoAtaques(pDestino, EstadosCursor() ? EstadosCursor()->Oscurecimiento() : 0.0f,
                                      fProgreso, 1.0f - static_cast<float>(m_iEnergia) / kEnergiaMaxima);
 }
 
@@ -624,7 +605,7 @@ void CMenuJuegoSoloAtaques::PreparaResumenFinal()
     QuitaBotonesPartida();
     const bool bConFin = m_NivelModo.MAXNIVEL_SOLOATAQUES != -1;
     const bool bSinFin = m_NivelModo.m_iNivelModoExtra == NIVEL_SIN_FIN;
-    const bool bVictoria = m_iResultadoGuardado == RESULTADO_VICTORIA;
+    const bool bVictoria = ResultadoGuardado() == RESULTADO_VICTORIA;
     DatosResumen d;
     d.Inicializa();
     d.m_bInicial = false;

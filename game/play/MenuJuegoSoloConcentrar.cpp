@@ -13,25 +13,6 @@
 
 namespace {
 
-// The HUD: score, clock, multiplier and level, each under its label.
-enum { HUD_ETIQUETA_PUNTOS, HUD_PUNTOS, HUD_ETIQUETA_RELOJ, HUD_RELOJ, HUD_ETIQUETA_MULTI, HUD_MULTI,
-       HUD_ETIQUETA_NIVEL, HUD_NIVEL };
-const std::vector<CHudModo::FilaTexto>& TextosHud()
-{
-    static const std::vector<CHudModo::FilaTexto> filas = {
-        {CodigoFLI(juego::texto::ME00), 120.0f, 621.0f}, {-1, 120.0f, 685.0f},
-        {CodigoFLI(juego::texto::ME01), 120.0f, 42.0f},  {-1, 120.0f, 130.0f},
-        {CodigoFLI(juego::texto::ME02), 330.0f, 676.0f}, {-1, 330.0f, 715.0f},
-        {CodigoFLI(juego::texto::ME03), 900.0f, 42.0f},  {-1, 900.0f, 130.0f},
-    };
-    return filas;
-}
-// One plate under each label and its value, inside the screen's edges.
-const std::vector<CHudModo::Placa> kPlacas = {{120.0f, 92.0f, 0.75f, 1.96f},
-                                              {900.0f, 92.0f, 0.7f, 1.96f},
-                                              {120.0f, 656.0f, 0.75f, 1.7f},
-                                              {330.0f, 698.0f, 0.55f, 1.3f}};
-
 constexpr int kFanfarriaSello = 1;
 constexpr int kFanfarriaEnergia = 3;
 
@@ -122,12 +103,12 @@ bool CMenuJuegoSoloConcentrar::CreaModo()
             const std::string& s = Pool(m_NivelModo, p)[static_cast<size_t>(i)];
             if (s.empty()) continue;
             CLista& l = m_aPools[static_cast<size_t>(p)][static_cast<size_t>(i)];
-            if (!CargaTapiz(l, s.c_str(), m_Nivel) || l.EstaVacia()) continue;
+            if (!CargaTapiz(l, s.c_str(), Nivel()) || l.EstaVacia()) continue;
             m_aTransformaciones[static_cast<size_t>(p)][static_cast<size_t>(i)] = g_TransformacionCarga;
             m_aNombradas[static_cast<size_t>(p)].push_back(i);
             bAlguna = true;
         }
-    if (!bAlguna || !m_Hud.Crea(TextosHud(), kPlacas)) return false;
+    if (!bAlguna || !m_Hud.CreaCuatro()) return false;
     SiguienteFigura(true);
     PonMaximoLinea(kMaximoLineaInicial);
     ActivaGenerador(0);
@@ -139,14 +120,14 @@ void CMenuJuegoSoloConcentrar::ActivaGenerador(int i)
 {
     // The bonuses tool starts generator i with the mode's record i.
     m_aiGeneradores.push_back(i);
-    if (m_pBonuses && i >= 0 && i < NUM_REGISTROS_BONUS)
-        m_pBonuses->ActivaGenerador(i, &m_NivelModo.PORCENTAJEBONUSESSOLOCONCENTRAR[static_cast<size_t>(i)]);
+    if (Bonuses() && i >= 0 && i < NUM_REGISTROS_BONUS)
+        Bonuses()->ActivaGenerador(i, &m_NivelModo.PORCENTAJEBONUSESSOLOCONCENTRAR[static_cast<size_t>(i)]);
 }
 
 void CMenuJuegoSoloConcentrar::SiguienteFigura(bool bInicio)
 {
     const int L = m_iNivel;
-    m_iTiempoTotal += m_iTiempoUsado;
+    m_iTiempoTotal += TiempoUsado();
     std::array<int, kNumPools> aiCuantas{};
     for (int p = 0; p < kNumPools; ++p) aiCuantas[static_cast<size_t>(p)] = static_cast<int>(m_aNombradas[static_cast<size_t>(p)].size());
     const int p = PoolConFiguras(PoolDeNivel(L), aiCuantas);
@@ -162,7 +143,7 @@ void CMenuJuegoSoloConcentrar::SiguienteFigura(bool bInicio)
     DescuentaTiempo(TiempoExtra(m_NivelModo, L));
     SiguientesColores(m_iColores, m_iBajo, m_iAlto);
     FijaNumeroColores(m_iColores);
-    m_Hud.Escribe(HUD_NIVEL, std::to_string(L + 1));
+    m_Hud.Escribe(CHudModo::HUD4_CUARTO, std::to_string(L + 1));
     ++m_iNivel;
 }
 
@@ -180,7 +161,7 @@ bool CMenuJuegoSoloConcentrar::ConcentraEnergia()
     }
     SiguienteFigura(false);
     PonFase(FASE_CONCENTRA_ENERGIA_BIS);
-    if (m_pEventoSonido) m_pEventoSonido->TocaFanfarria(kFanfarriaSello);
+    if (EventoSonido()) EventoSonido()->TocaFanfarria(kFanfarriaSello);
     return true;
 }
 
@@ -188,7 +169,7 @@ bool CMenuJuegoSoloConcentrar::CompletaSello()
 {
     SiguienteFigura(false);
     PonFase(FASE_CONCENTRA_ENERGIA_BIS);
-    if (m_pEventoSonido) m_pEventoSonido->TocaFanfarria(kFanfarriaEnergia);
+    if (EventoSonido()) EventoSonido()->TocaFanfarria(kFanfarriaEnergia);
     return true;
 }
 
@@ -200,24 +181,24 @@ void CMenuJuegoSoloConcentrar::ActualizaHud()
 {
     if (m_iPuntuacionModo != m_iUltimaPuntuacion) {
         m_iUltimaPuntuacion = m_iPuntuacionModo;
-        m_Hud.Escribe(HUD_PUNTOS, std::to_string(m_iPuntuacionModo));
+        m_Hud.Escribe(CHudModo::HUD4_PUNTOS, std::to_string(m_iPuntuacionModo));
     }
     // One clock: the time left that ends the run when it runs out, the one
     // the board's own counter shows (each level's extra time raises it).
-    m_Hud.Escribe(HUD_RELOJ, CHudModo::Reloj(TiempoRestante()));
+    m_Hud.Escribe(CHudModo::HUD4_RELOJ, CHudModo::Reloj(TiempoRestante()));
     if (Multiplicador() != m_iUltimoMultiplicador) {
         m_iUltimoMultiplicador = Multiplicador();
-        m_Hud.Escribe(HUD_MULTI, std::to_string(m_iUltimoMultiplicador) + "x");
+        m_Hud.Escribe(CHudModo::HUD4_MULTI, std::to_string(m_iUltimoMultiplicador) + "x");
     }
 }
 
 void CMenuJuegoSoloConcentrar::Actualiza()
 {
     CMenuJuego::Actualiza();
-    if (!m_bCreado) return;
+    if (!EstaCreado()) return;
     if (ModoEnJuego()) {
         // The time played stops with the run (its time-out or its victory).
-        if (m_iFase < FASE_VICTORIA) ++m_iReloj;
+        if (Fase() < FASE_VICTORIA) ++m_iReloj;
         ActualizaHud();
     }
     TerminaPasoModo();
@@ -268,7 +249,7 @@ void CMenuJuegoSoloConcentrar::PreparaResumenFinal()
 {
     QuitaBotonesPartida();
     const bool bConFin = m_NivelModo.MAXNIVEL_SOLOCONCENTRAR != -1;
-    const bool bVictoria = m_iResultadoGuardado == RESULTADO_VICTORIA;
+    const bool bVictoria = ResultadoGuardado() == RESULTADO_VICTORIA;
     DatosResumen d;
     d.Inicializa();
     d.m_bInicial = false;
@@ -280,7 +261,7 @@ void CMenuJuegoSoloConcentrar::PreparaResumenFinal()
     // The run's length: the time played, every level's.
     d.AnadeTiempo(Codigo(juego::texto::RE51), m_iReloj);
     d.AnadeEntero(Codigo(juego::texto::RE52), m_iNivel - 1);
-    d.AnadeEntero(Codigo(juego::texto::RE53), m_iMaximoLinea);
+    d.AnadeEntero(Codigo(juego::texto::RE53), MaximoLinea());
     d.AnadeEntero(Codigo(juego::texto::RE54), Multiplicador());
     d.AnadeSeparador();
     d.AnadeEntero(Codigo(juego::texto::RE55), m_iPuntuacionModo);

@@ -68,7 +68,7 @@ public:
     int Colores() const { return m_iColores; }
     int Reloj() const { return m_iReloj; }
     // The steps left before the run times out (never below 0).
-    int TiempoRestante() const { return std::max(0, m_Nivel.TIEMPOLIMITE - m_iTiempoUsado); }
+    int TiempoRestante() const { return std::max(0, Nivel().TIEMPOLIMITE - TiempoUsado()); }
     int PoolUsado() const { return m_iPoolUsado; }
     const std::vector<int>& GeneradoresActivados() const { return m_aiGeneradores; }
     const CHudModo& Hud() const { return m_Hud; }
@@ -77,7 +77,7 @@ public:
 private:
     void InicializaModo(const RegistroNivel& nivel) override;
     bool CreaModo() override;
-    int Multiplicador() const { return m_iNivel + m_iMaximoLinea; }
+    int Multiplicador() const { return m_iNivel + MaximoLinea(); }
     int TablaPuntuacion() const;
     void ActivaGenerador(int i);
     void ActualizaHud();

@@ -186,13 +186,13 @@ bool CMenuJuegoSoloSellos::Prepara()
     m_iNumFiguras = std::clamp(n.m_iNumFigurasSoloSellos, 0, MAX_FIGURAS_SOLO_SELLOS);
     m_iNumMulti = std::clamp(n.m_iNumMultiFigurasSoloSellos, 0, MAX_MULTIFIGURAS_SOLO_SELLOS);
     for (int i = 0; i < m_iNumFiguras; ++i) {
-        if (!CargaTapiz(m_aListas[static_cast<size_t>(i)], n.FIGURA_SOLO_SELLOS[static_cast<size_t>(i)].c_str(), m_Nivel))
+        if (!CargaTapiz(m_aListas[static_cast<size_t>(i)], n.FIGURA_SOLO_SELLOS[static_cast<size_t>(i)].c_str(), Nivel()))
             return false;
         m_aTransformaciones[static_cast<size_t>(i)] = g_TransformacionCarga;
     }
     for (int j = 0; j < m_iNumMulti; ++j) {
         if (!CargaTapiz(m_aMultiListas[static_cast<size_t>(j)],
-                        n.MULTIFIGURA_SOLO_SELLOS[static_cast<size_t>(j)].c_str(), m_Nivel))
+                        n.MULTIFIGURA_SOLO_SELLOS[static_cast<size_t>(j)].c_str(), Nivel()))
             return false;
         m_aMultiTransformaciones[static_cast<size_t>(j)] = g_TransformacionCarga;
     }
@@ -221,7 +221,7 @@ bool CMenuJuegoSoloSellos::SiguienteFiguraMulti(bool bInicio)
     if (m_iSiguienteMulti >= m_iNumMulti) return false;
     const size_t j = static_cast<size_t>(m_iSiguienteMulti++);
     // Multi seals are traced colour by colour.
-    m_Nivel.RUSHDESELLOS = true;
+    TrazaPorColores();
     const char* apsz[IMAGENES_POR_MULTIFIGURA];
     for (size_t k = 0; k < IMAGENES_POR_MULTIFIGURA; ++k) apsz[k] = m_NivelModo.MULTIIMAGENFINAL_SOLO_SELLOS[j][k].c_str();
     PreparaSiguienteFigura(&m_aMultiListas[j], bInicio, m_aMultiTransformaciones[j], apsz);
@@ -240,9 +240,9 @@ bool CMenuJuegoSoloSellos::CompletaSello()
     ++m_iHechas;
     m_Hud.Escribe(HUD_CONTADOR, Contador(std::min(m_iHechas, NumFiguras()), NumFiguras()));
     const bool bSiguiente = SiguienteFigura(false) || SiguienteFiguraMulti(false);
-    if (m_pCirculo) m_pCirculo->Destella(m_iColorSeleccionado);
+    if (Circulo()) Circulo()->Destella(ColorSeleccionado());
     PonFase(FASE_CONCENTRA_ENERGIA);
-    if (m_pEventoSonido) m_pEventoSonido->TocaFanfarria(kFanfarriaEnergia);
+    if (EventoSonido()) EventoSonido()->TocaFanfarria(kFanfarriaEnergia);
     return bSiguiente;
 }
 
@@ -250,11 +250,11 @@ bool CMenuJuegoSoloSellos::CompletaRushDeSellos()
 {
     ++m_iHechas;
     m_Hud.Escribe(HUD_CONTADOR, Contador(std::min(m_iHechas, NumFiguras()), NumFiguras()));
-    const int iColor = m_iColorSeleccionado;
+    const int iColor = ColorSeleccionado();
     if (!SiguienteFigura(false)) SiguienteFiguraMulti(false);
-    if (m_pCirculo) m_pCirculo->Destella(iColor);
+    if (Circulo()) Circulo()->Destella(iColor);
     PonFase(FASE_CONCENTRA_ENERGIA);
-    if (m_pEventoSonido) m_pEventoSonido->TocaFanfarria(kFanfarriaEnergia);
+    if (EventoSonido()) EventoSonido()->TocaFanfarria(kFanfarriaEnergia);
     return true;
 }
 
@@ -263,20 +263,20 @@ bool CMenuJuegoSoloSellos::ConcentraEnergia()
     ++m_iHechas;
     m_Hud.Escribe(HUD_CONTADOR, Contador(std::min(m_iHechas, NumFiguras()), NumFiguras()));
     if (!SiguienteFigura(false)) SiguienteFiguraMulti(false);
-    if (m_pCirculo) m_pCirculo->Destella(0);
+    if (Circulo()) Circulo()->Destella(0);
     PonFase(FASE_SELLO_COMPLETADO);
-    if (m_pEventoSonido) m_pEventoSonido->TocaFanfarria(kFanfarriaSello);
+    if (EventoSonido()) EventoSonido()->TocaFanfarria(kFanfarriaSello);
     return true;
 }
 
 void CMenuJuegoSoloSellos::Actualiza()
 {
     CMenuJuego::Actualiza();
-    if (!m_bCreado) return;
+    if (!EstaCreado()) return;
     // The time is the result here: it does not run while the opening
     // banner still covers the board.
     if (ModoEnJuego() && !m_bRelojEnMarcha)
-        m_bRelojEnMarcha = m_iTrazos > 0 || !m_pCarteles || m_pCarteles->Tipo() == CHerramientaCarteles::kNinguno;
+        m_bRelojEnMarcha = m_iTrazos > 0 || !Carteles() || Carteles()->Tipo() == CHerramientaCarteles::kNinguno;
     if (ModoEnJuego() && m_bRelojEnMarcha) {
         ++m_iTiempo;
         if (m_iTiempo % kPasosSegundo == 0) m_Hud.Escribe(HUD_RELOJ, CHudModo::Reloj(m_iTiempo));
@@ -361,7 +361,7 @@ void CMenuJuegoSoloSellos::PreparaResumenInicial()
 void CMenuJuegoSoloSellos::PreparaResumenFinal()
 {
     QuitaBotonesPartida();
-    const bool bVictoria = m_iResultadoGuardado == RESULTADO_VICTORIA;
+    const bool bVictoria = ResultadoGuardado() == RESULTADO_VICTORIA;
     DatosResumen d;
     d.Inicializa();
     d.m_bInicial = false;

@@ -24,7 +24,7 @@ CHerramientaAsistenciaVisual::~CHerramientaAsistenciaVisual()
     if (m_bCreado) Libera();
 }
 
-bool CHerramientaAsistenciaVisual::Carga(CMenuJuego*, RegistroNivel* pNivel)
+bool CHerramientaAsistenciaVisual::Carga(CContextoJuego*, RegistroNivel* pNivel)
 {
     if (m_bCreado) Libera();
     m_pNivel = pNivel;

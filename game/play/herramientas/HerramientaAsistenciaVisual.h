@@ -5,7 +5,7 @@
 #pragma once
 #include "engine/graphics/SPM.h"
 
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 struct RegistroNivel;
 
@@ -21,7 +21,7 @@ public:
     CHerramientaAsistenciaVisual(const CHerramientaAsistenciaVisual&) = delete;
     CHerramientaAsistenciaVisual& operator=(const CHerramientaAsistenciaVisual&) = delete;
 
-    bool Carga(CMenuJuego* pJuego, RegistroNivel* pNivel);
+    bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel);
     void Libera();
     void CargaRecursos();
     void DescargaRecursos();

@@ -6,7 +6,7 @@
 #include "engine/core/Temporizador.h"
 #include "game/CatalogoJuego.h"
 #include "game/play/Maldicion.h"
-#include "game/play/MenuJuego.h"
+#include "game/play/herramientas/ContextoJuego.h"
 #include "game/play/herramientas/Herramienta.h"
 #include "game/play/herramientas/HerramientaEstadosCursor.h"
 
@@ -36,7 +36,7 @@ CHerramientaAtaques::~CHerramientaAtaques()
     if (m_bCreado) Libera();
 }
 
-bool CHerramientaAtaques::Carga(CMenuJuego* pJuego, RegistroNivel* pNivel)
+bool CHerramientaAtaques::Carga(CContextoJuego* pJuego, RegistroNivel* pNivel)
 {
     if (m_bCreado) Libera();
     m_pJuego = pJuego;
@@ -227,7 +227,7 @@ void CHerramientaAtaques::Actualiza(float px, float py, bool bPuedeLanzar)
 
     // 2. Each curse moves and meets the pointer. Touches are told after the
     // walk: the play screen's answer may fade, end or launch curses.
-    const CHerramientaEstadosCursor* pCursor = m_pJuego ? m_pJuego->m_pEstadosCursor : nullptr;
+    const CHerramientaEstadosCursor* pCursor = m_pJuego ? m_pJuego->EstadosCursor() : nullptr;
     const bool bContacto = !pCursor || pCursor->PermiteContacto();
     const bool bEscudo = pCursor && pCursor->EscudoActivo();
     const float fEscudo = static_cast<float>(kDesplazamientoEscudo);
@@ -248,7 +248,7 @@ void CHerramientaAtaques::Actualiza(float px, float py, bool bPuedeLanzar)
         ++m_iTocadas;
         m_fFactorIntervalo = 1.0f;
         m_bTocadoEnAtaque = 1;
-        if (m_pJuego) m_pJuego->EnviaEvento(EVENTO_MALDICION_TOCADA, -1, reinterpret_cast<const char*>(m), -1);
+        if (m_pJuego) m_pJuego->MaldicionTocada(m);
         // The answer may have ended the level and released the tool.
         if (iGeneracion != m_iGeneracion || !m_bCreado) return;
     }

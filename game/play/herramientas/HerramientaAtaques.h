@@ -14,7 +14,7 @@
 #include <cstdint>
 
 class CMaldicion;
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 
 class CHerramientaAtaques {
@@ -29,7 +29,7 @@ public:
 
     // The play screen (which hears the touches) and the level whose slots
     // it plays; both may be null for the attacks mode's own use.
-    bool Carga(CMenuJuego* pJuego, RegistroNivel* pNivel);
+    bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel);
     void Libera();
     void CargaRecursos();
     void DescargaRecursos();
@@ -74,7 +74,7 @@ public:
     float FactorIntervalo() const { return m_fFactorIntervalo; }
 
     uint8_t m_bCreado = 0;
-    CMenuJuego* m_pJuego = nullptr;
+    CContextoJuego* m_pJuego = nullptr;
     RegistroNivel* m_pNivel = nullptr;
     CSPM m_SPM;
     std::array<CSPM*, NUM_ATAQUES_NIVEL> m_apIndicadores{};

@@ -7,6 +7,7 @@
 #include "game/play/GeneradorBonus.h"
 #include "game/play/MenuJuego.h"
 #include "game/play/RegistroNivel.h"
+#include "game/play/herramientas/ContextoJuego.h"
 #include "game/play/herramientas/Herramienta.h"
 #include "game/play/herramientas/HerramientaAtaques.h"
 #include "game/play/herramientas/HerramientaEfectos.h"
@@ -38,7 +39,7 @@ CHerramientaBonuses::~CHerramientaBonuses()
     if (m_bCreado) Libera();
 }
 
-bool CHerramientaBonuses::Carga(CMenuJuego* pJuego, RegistroNivel* pNivel)
+bool CHerramientaBonuses::Carga(CContextoJuego* pJuego, RegistroNivel* pNivel)
 {
     if (m_bCreado) Libera();
     m_pJuego = pJuego;
@@ -159,22 +160,22 @@ void CHerramientaBonuses::AplicaBonus(int iTipo, float x, float y)
         // nor once the stage is decided and its clock stopped for good.
         if (m_pJuego && m_pNivel && m_pNivel->TIEMPOLIMITE > 0 &&
             CMenuJuego::DevuelveTiempoEnFase(m_pJuego->Fase()))
-            m_pJuego->m_iTiempoUsado = std::max(0, m_pJuego->m_iTiempoUsado - m_pNivel->TIEMPOLIMITE / 20);
+            m_pJuego->DescuentaTiempo(m_pNivel->TIEMPOLIMITE / 20);
         break;
     case 4: m_bDuplicar = 1; break;
     case 5:
         ++m_iPiezasExtra;
         m_iPasosExtra = kPasosPiezasExtra;
         if (m_pJuego)
-            LineaMaximaEn(m_pJuego->m_pEfectos, x, y, m_pJuego->m_iMaximoLinea, m_iPiezasExtra);
+            LineaMaximaEn(m_pJuego->Efectos(), x, y, m_pJuego->MaximoLinea(), m_iPiezasExtra);
         break;
     case 7:
-        if (m_pJuego && m_pJuego->m_pEstadosCursor) m_pJuego->m_pEstadosCursor->Escudo();
+        if (m_pJuego && m_pJuego->EstadosCursor()) m_pJuego->EstadosCursor()->Escudo();
         break;
     case 8:
-        if (m_pJuego && m_pJuego->m_pAtaques) {
-            m_pJuego->m_pAtaques->EliminaTodas();
-            m_pJuego->m_pAtaques->SiguienteAtaque();
+        if (m_pJuego && m_pJuego->Ataques()) {
+            m_pJuego->Ataques()->EliminaTodas();
+            m_pJuego->Ataques()->SiguienteAtaque();
         }
         if (g_pAplicacion) {
             g_pAplicacion->CambiaFundido(1.0f, 255, 255, 255);

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 class CGeneradorBonus;
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 struct PorcentajesBonus;
 struct RegistroNivel;
@@ -34,7 +34,7 @@ public:
 
     // The play screen (whose clock, cursor, attacks and effects the picks
     // reach; may be null) and the level whose records start the generators.
-    bool Carga(CMenuJuego* pJuego, RegistroNivel* pNivel);
+    bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel);
     void Libera();
     void CargaRecursos();
     void DescargaRecursos();
@@ -70,7 +70,7 @@ public:
 
     uint8_t m_bCreado = 0;
     CSPM m_SPM;
-    CMenuJuego* m_pJuego = nullptr;
+    CContextoJuego* m_pJuego = nullptr;
     RegistroNivel* m_pNivel = nullptr;
     CLista m_Bonus;   // CBonus*, owned, newest first
     int m_iNivelMultiplicador = 0, m_iPasosMultiplicador = 0;

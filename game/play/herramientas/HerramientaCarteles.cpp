@@ -47,7 +47,7 @@ float CHerramientaCarteles::Alfa(int iContador, int iDuracion)
     return 1.0f;
 }
 
-bool CHerramientaCarteles::Carga(CMenuJuego*, RegistroNivel*)
+bool CHerramientaCarteles::Carga(CContextoJuego*, RegistroNivel*)
 {
     if (m_bCreado) Libera();
     m_iTipo = kNinguno;

@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/graphics/SPM.h"
 
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 struct RegistroNivel;
 
@@ -19,7 +19,7 @@ public:
     CHerramientaCarteles(const CHerramientaCarteles&) = delete;
     CHerramientaCarteles& operator=(const CHerramientaCarteles&) = delete;
 
-    bool Carga(CMenuJuego* pJuego, RegistroNivel* pNivel);
+    bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel);
     void Libera();
     void CargaRecursos();
     void DescargaRecursos();

@@ -33,7 +33,7 @@ CHerramientaCirculoCabalistico::~CHerramientaCirculoCabalistico()
     if (m_bCreado) Libera();
 }
 
-bool CHerramientaCirculoCabalistico::Carga(CMenuJuego*, RegistroNivel* pNivel)
+bool CHerramientaCirculoCabalistico::Carga(CContextoJuego*, RegistroNivel* pNivel)
 {
     if (m_bCreado) Libera();
     m_iContadorDestello = 0;

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 struct RegistroNivel;
 
@@ -34,7 +34,7 @@ public:
     CHerramientaCirculoCabalistico& operator=(const CHerramientaCirculoCabalistico&) = delete;
 
     // The circle's package and the level's final pictures.
-    bool Carga(CMenuJuego* pJuego, RegistroNivel* pNivel);
+    bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel);
     void Libera();
     void CargaRecursos();
     void DescargaRecursos();

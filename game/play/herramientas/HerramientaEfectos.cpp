@@ -88,7 +88,7 @@ CHerramientaEfectos::~CHerramientaEfectos()
     if (m_bCreado) Libera();
 }
 
-bool CHerramientaEfectos::Carga(CMenuJuego* pJuego, RegistroNivel* pNivel)
+bool CHerramientaEfectos::Carga(CContextoJuego* pJuego, RegistroNivel* pNivel)
 {
     if (m_bCreado) Libera();
     m_iFrames = 0;

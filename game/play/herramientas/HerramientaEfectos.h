@@ -9,7 +9,7 @@
 
 #include <array>
 
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 struct DescripcionEfecto;
 struct RegistroNivel;
@@ -31,7 +31,7 @@ public:
     CHerramientaEfectos(const CHerramientaEfectos&) = delete;
     CHerramientaEfectos& operator=(const CHerramientaEfectos&) = delete;
 
-    bool Carga(CMenuJuego* pJuego, RegistroNivel* pNivel);
+    bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel);
     void Libera();
     void CargaRecursos();
     void DescargaRecursos();
@@ -64,7 +64,7 @@ public:
     bool m_bCreado = false;
     int m_iFrames = 0;
     std::array<CSPM, NUM_PAQUETES> m_aPaquetes;
-    CMenuJuego* m_pJuego = nullptr;
+    CContextoJuego* m_pJuego = nullptr;
     RegistroNivel* m_pNivel = nullptr;
     int m_iFuegos = 0;   // fireworks launched, for those who watch
 

@@ -7,6 +7,7 @@
 #include "game/CatalogoJuego.h"
 #include "game/play/Maldicion.h"
 #include "game/play/MenuJuego.h"
+#include "game/play/herramientas/ContextoJuego.h"
 #include "game/play/herramientas/FalloHerramientas.h"
 #include "game/play/herramientas/HerramientaAtaques.h"
 #include "game/play/herramientas/HerramientaEfectos.h"
@@ -65,7 +66,7 @@ constexpr float kPulsoEscudo = 0.41887894f;
 
 int Alfa(float f) { return static_cast<int>(std::clamp(f, 0.0f, 255.0f)); }
 
-CHerramientaEfectos* Efectos(CMenuJuego* pJuego) { return pJuego ? pJuego->Efectos() : nullptr; }
+CHerramientaEfectos* Efectos(CContextoJuego* pJuego) { return pJuego ? pJuego->Efectos() : nullptr; }
 
 } // namespace
 
@@ -82,7 +83,7 @@ CHerramientaEstadosCursor::EfectoMaldicion CHerramientaEstadosCursor::TablaMaldi
     return {f.iEstadoCursor, f.iFrames};
 }
 
-bool CHerramientaEstadosCursor::Carga(CMenuJuego* pJuego, RegistroNivel* pNivel)
+bool CHerramientaEstadosCursor::Carga(CContextoJuego* pJuego, RegistroNivel* pNivel)
 {
     if (m_bCreado) Libera();
     m_iTipoLento = 1;
@@ -194,7 +195,7 @@ void CHerramientaEstadosCursor::AplicaMaldicion(int iTipo)
         m_iContadorPersecucion = 0;
         m_fMarcaX = RealAleatorio(kMarcaX0, kMarcaX1);
         m_fMarcaY = RealAleatorio(kMarcaY0, kMarcaY1);
-        if (m_pJuego && m_pJuego->m_pAtaques) m_pJuego->m_pAtaques->DesvaneceTodas();
+        if (m_pJuego && m_pJuego->Ataques()) m_pJuego->Ataques()->DesvaneceTodas();
     }
 }
 

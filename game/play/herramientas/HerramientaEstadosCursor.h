@@ -17,7 +17,7 @@
 #include <array>
 
 class CMaldicion;
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 struct RegistroNivel;
 
@@ -46,7 +46,7 @@ public:
     CHerramientaEstadosCursor(const CHerramientaEstadosCursor&) = delete;
     CHerramientaEstadosCursor& operator=(const CHerramientaEstadosCursor&) = delete;
 
-    bool Carga(CMenuJuego* pJuego, RegistroNivel* pNivel);
+    bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel);
     void Libera();
     void CargaRecursos();
     void DescargaRecursos();
@@ -91,7 +91,7 @@ public:
     static EfectoMaldicion TablaMaldiciones(int iTipo);
 
     bool m_bCreado = false;
-    CMenuJuego* m_pJuego = nullptr;
+    CContextoJuego* m_pJuego = nullptr;
     RegistroNivel* m_pNivel = nullptr;
     CSPM m_SPMCursor;
     CSPM m_SPMMaldiciones;

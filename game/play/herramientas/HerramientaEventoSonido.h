@@ -4,7 +4,7 @@
 // weighted over the level's music, which goes down while it sounds.
 #pragma once
 
-class CMenuJuego;
+class CContextoJuego;
 struct RegistroNivel;
 
 class CHerramientaEventoSonido {
@@ -17,7 +17,7 @@ public:
     CHerramientaEventoSonido(const CHerramientaEventoSonido&) = delete;
     CHerramientaEventoSonido& operator=(const CHerramientaEventoSonido&) = delete;
 
-    bool Carga(CMenuJuego*, RegistroNivel*)
+    bool Carga(CContextoJuego*, RegistroNivel*)
     {
         m_bCreado = true;
         m_iUltima = -1;

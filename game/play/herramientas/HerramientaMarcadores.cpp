@@ -166,7 +166,7 @@ const char* CHerramientaMarcadores::RanuraVoz(int iPersonaje, int iAnimo)
 
 // ---- Life ----
 
-bool CHerramientaMarcadores::Carga(CMenuJuego*, RegistroNivel* pNivel)
+bool CHerramientaMarcadores::Carga(CContextoJuego*, RegistroNivel* pNivel)
 {
     if (m_bCreado) Libera();
     m_pNivel = pNivel;
@@ -295,13 +295,15 @@ void CHerramientaMarcadores::Actualiza()
 
 // ---- Drawing ----
 
-void CHerramientaMarcadores::Dibuja(Sprite* pDestino, int iPuntuacion, int iObjetivo, int iPasosRestantes,
-                                    float fOscurecer, float fFraccionPuntos, float fFraccionTiempo, int iPiezasCogidas,
-                                    int iMaximoPiezas, int iPiezasExtra, bool bLineaCompleta, int iPasosDestello,
-                                    bool bTutorial, int iColor, bool bFin)
+void CHerramientaMarcadores::Dibuja(Sprite* pDestino, const DatosMarcadores& d)
 {
     if (!m_bCreado) return;
-    fOscurecer = Fraccion(fOscurecer);
+    const int iPuntuacion = d.iPuntuacion, iObjetivo = d.iObjetivo, iPasosRestantes = d.iPasosRestantes;
+    const float fFraccionPuntos = d.fFraccionPuntos, fFraccionTiempo = d.fFraccionTiempo;
+    const int iPiezasCogidas = d.iPiezasCogidas, iMaximoPiezas = d.iMaximoPiezas, iPiezasExtra = d.iPiezasExtra;
+    const bool bLineaCompleta = d.bLineaCompleta, bTutorial = d.bTutorial, bFin = d.bFin;
+    const int iPasosDestello = d.iPasosDestello, iColor = d.iColor;
+    const float fOscurecer = Fraccion(d.fOscurecer);
     const float F = 1.0f - fOscurecer;
     // A fraction that is negative or no number is a level without a limit.
     const bool bSinLimite = !std::isfinite(fFraccionTiempo) || fFraccionTiempo < 0.0f;

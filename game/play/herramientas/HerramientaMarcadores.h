@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 struct Personaje;
 struct RegistroNivel;
@@ -26,6 +26,24 @@ enum AnimoPersonaje {
     ANIMO_DERROTA = 5,
     ANIMO_EUFORIA = 6,
     NUM_ANIMOS = 7,
+};
+
+// What the play screen hands over each frame (see CMenuJuego::DatosParaMarcadores).
+struct DatosMarcadores {
+    int iPuntuacion = 0;
+    int iObjetivo = 0;
+    int iPasosRestantes = -1;        // -1: no limit
+    float fOscurecer = 0.0f;         // the cursor states' darkening (0..1)
+    float fFraccionPuntos = 0.0f;    // score over target
+    float fFraccionTiempo = -1.0f;   // time used over the limit; negative for none
+    int iPiezasCogidas = -1;         // pieces in the line (from 0), -1 for none
+    int iMaximoPiezas = 0;           // pieces the line may take
+    int iPiezasExtra = 0;            // bonus slots over that
+    bool bLineaCompleta = false;
+    int iPasosDestello = 0;          // steps of the full line's flash
+    bool bTutorial = false;
+    int iColor = -1;                 // the chosen colour, -1 for none
+    bool bFin = false;               // the stage is won or over
 };
 
 class CHerramientaMarcadores {
@@ -42,15 +60,12 @@ public:
     CHerramientaMarcadores(const CHerramientaMarcadores&) = delete;
     CHerramientaMarcadores& operator=(const CHerramientaMarcadores&) = delete;
 
-    bool Carga(CMenuJuego* pJuego, RegistroNivel* pNivel);
+    bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel);
     void Libera();
     void CargaRecursos();
     void DescargaRecursos();
     void Actualiza();
-    // What the play screen hands over each frame (see CMenuJuego::DibujaMarcadores).
-    void Dibuja(Sprite* pDestino, int iPuntuacion, int iObjetivo, int iPasosRestantes, float fOscurecer,
-                float fFraccionPuntos, float fFraccionTiempo, int iPiezasCogidas, int iMaximoPiezas,
-                int iPiezasExtra, bool bLineaCompleta, int iPasosDestello, bool bTutorial, int iColor, bool bFin);
+    void Dibuja(Sprite* pDestino, const DatosMarcadores& d);
     // The attacks mode's plate and energy bar.
     void DibujaModoAtaques(Sprite* pDestino, float fOscurecer, float fFraccion1, float fFraccion2);
     // A new mood (0..6) plays its voice and restarts the mood's count; the

@@ -4,7 +4,8 @@
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Sistema2D.h"
 #include "game/CatalogoJuego.h"
-#include "game/play/MenuJuego.h"
+#include "game/play/WidgetsJuego.h"
+#include "game/play/herramientas/ContextoJuego.h"
 #include "game/play/herramientas/Herramienta.h"
 #include "game/screens/widgets/BotonTazmo.h"
 
@@ -42,8 +43,8 @@ constexpr int kFuenteEtiqueta = CHerramientaResumen::kFuenteEtiqueta, kFormatoEt
 constexpr float kContinuarInicialX = 512.0f, kContinuarInicialY = 650.0f;
 constexpr float kContinuarFinalX = 320.0f, kContinuarFinalY = 720.0f;
 constexpr float kReiniciarX = 704.0f, kReiniciarY = 720.0f;
-constexpr const char* kNombreContinuar = "m_pBotonContinuar";
-constexpr const char* kNombreReiniciar = "m_pBotonReiniciar";
+constexpr const char* kNombreContinuar = widgets_juego::CONTINUAR;
+constexpr const char* kNombreReiniciar = widgets_juego::REINICIAR;
 
 constexpr float kPasoFundido = 0.1f;
 constexpr float kPasoRevelado = 0.1f;   // a new line every ten steps
@@ -199,7 +200,7 @@ CHerramientaResumen::~CHerramientaResumen()
     if (m_bCreado) Libera();
 }
 
-bool CHerramientaResumen::Carga(CMenuJuego* pJuego, RegistroNivel* pNivel, CBotonTazmo* pContinuar,
+bool CHerramientaResumen::Carga(CContextoJuego* pJuego, RegistroNivel* pNivel, CBotonTazmo* pContinuar,
                                 CBotonTazmo* pReiniciar)
 {
     if (m_bCreado) Libera();
@@ -232,7 +233,7 @@ void CHerramientaResumen::Libera()
     // The buttons are the play screen's: only taken off it.
     if (m_pJuego)
         for (CBotonTazmo* b : {m_pContinuar, m_pReiniciar})
-            if (b && b->Padre() == m_pJuego) m_pJuego->QuitaHijo(false, b);
+            m_pJuego->RetiraBoton(b, false);
     LiberaSprites();
     m_SPM.Libera();
     m_Datos.Inicializa();
@@ -338,10 +339,8 @@ void CHerramientaResumen::Muestra()
     if (m_pJuego) {
         // A button that was never set up (the restart button before a
         // start summary) is not shown.
-        if (m_pContinuar && m_pContinuar->EstaIniciado() && m_pContinuar->Padre() != m_pJuego)
-            m_pJuego->AnadeHijo(true, m_pContinuar, false, false);
-        if (!m_Datos.m_bInicial && m_pReiniciar && m_pReiniciar->EstaIniciado() && m_pReiniciar->Padre() != m_pJuego)
-            m_pJuego->AnadeHijo(true, m_pReiniciar, false, false);
+        if (m_pContinuar && m_pContinuar->EstaIniciado()) m_pJuego->MuestraBoton(m_pContinuar);
+        if (!m_Datos.m_bInicial && m_pReiniciar && m_pReiniciar->EstaIniciado()) m_pJuego->MuestraBoton(m_pReiniciar);
     }
     if (g_pSistema2D) {
         g_pSistema2D->DescarregaBitmapsSenseUs();
@@ -356,7 +355,7 @@ void CHerramientaResumen::Oculta()
     if (!m_bCreado) return;
     if (m_pJuego)
         for (CBotonTazmo* b : {m_pContinuar, m_pReiniciar})
-            if (b && b->Padre() == m_pJuego) m_pJuego->QuitaHijo(true, b);
+            m_pJuego->RetiraBoton(b, true);
     if (g_pSistema2D) {
         g_pSistema2D->DescarregaBitmapsSenseUs();
         g_pSistema2D->CarregaBitmapsEnUs();

@@ -10,7 +10,7 @@
 #include <vector>
 
 class CBotonTazmo;
-class CMenuJuego;
+class CContextoJuego;
 class Sprite;
 struct RegistroNivel;
 
@@ -78,7 +78,7 @@ public:
     CHerramientaResumen(const CHerramientaResumen&) = delete;
     CHerramientaResumen& operator=(const CHerramientaResumen&) = delete;
 
-    bool Carga(CMenuJuego* pJuego, RegistroNivel* pNivel, CBotonTazmo* pContinuar, CBotonTazmo* pReiniciar);
+    bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel, CBotonTazmo* pContinuar, CBotonTazmo* pReiniciar);
     void Libera();
     void CargaRecursos();
     void DescargaRecursos();
@@ -109,7 +109,7 @@ public:
     static std::string TextoTiempo(int iPasos);
 
     bool m_bCreado = false;
-    CMenuJuego* m_pJuego = nullptr;
+    CContextoJuego* m_pJuego = nullptr;
     RegistroNivel* m_pNivel = nullptr;
     CSPM m_SPM;                 // the plate: the start or the final summary's
     Sprite* m_pTitulo = nullptr;

@@ -22,6 +22,7 @@
 #include "game/play/herramientas/HerramientaMonedas.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/AuditoriaPantallas.h"
 #include "kit/game/JuegoPrueba.h"
 #include "kit/TextosPrueba.h"
@@ -50,14 +51,14 @@ TEST(AuditoriaJuego, AStoryStageFindsAllItsContentInEveryLanguage)
         // state of the pointer with its shield, a banner, the visual help;
         // every fanfare and every character's portrait and voices are asked
         // for.
-        CHerramientaEstadosCursor* c = j->m_pEstadosCursor;
+        CHerramientaEstadosCursor* c = j->EstadosCursor();
         c->m_aiPasos.fill(10);
         c->m_afIntensidad.fill(0.5f);
         c->Escudo();
-        j->m_pCarteles->Muestra(4, 180);
-        j->m_pAsistencia->m_bMostrando = true;
-        j->m_pAsistencia->m_fNivel = 1.0f;
-        for (int i = 0; i < CHerramientaEventoSonido::kNumFanfarrias; ++i) j->m_pEventoSonido->TocaFanfarria(i);
+        j->Carteles()->Muestra(4, 180);
+        j->Asistencia()->m_bMostrando = true;
+        j->Asistencia()->m_fNivel = 1.0f;
+        for (int i = 0; i < CHerramientaEventoSonido::kNumFanfarrias; ++i) j->EventoSonido()->TocaFanfarria(i);
         for (int n = 0; n < NUM_PERSONAJES; ++n) {
             RegistroNivel r = j->Nivel();
             r.m_Personaje.m_iPersonaje = n;
@@ -89,15 +90,15 @@ TEST(AuditoriaJuego, CursesBonusesAndCoinsFindAllTheirContentInEveryLanguage)
         if (!m->m_pMenuJuego->IniciaNivel(m->m_NivelActual, true, false)) return static_cast<CMenuObj*>(nullptr);
         CMenuJuego* j = m->m_pMenuJuego;
         for (int t = 1; t <= 11; ++t) {
-            j->m_pAtaques->LanzaMaldicionEn(t, true, 60.0f + 80.0f * static_cast<float>(t), 300.0f, 0.0f);
-            j->m_pAtaques->CargaIndicador((t - 1) % 3, t);
-            j->m_pAtaques->DibujaIndicadorEnergia(nullptr, 0.5f, 0.0f);
+            j->Ataques()->LanzaMaldicionEn(t, true, 60.0f + 80.0f * static_cast<float>(t), 300.0f, 0.0f);
+            j->Ataques()->CargaIndicador((t - 1) % 3, t);
+            j->Ataques()->DibujaIndicadorEnergia(nullptr, 0.5f, 0.0f);
         }
-        for (int k = 0; k < 9; ++k) j->m_pBonuses->CreaBonus(k, 100.0f + 90.0f * static_cast<float>(k), 500.0f);
-        for (int i = 1; i < 5; ++i) j->m_pBonuses->ActivaGenerador(i, &j->m_Nivel.PORCENTAJEBONUSES[0]);
-        j->m_pBonuses->m_iNivelMultiplicador = 3;
-        j->m_pBonuses->m_iPasosMultiplicador = 100;
-        j->m_pBonuses->PulsaInsignia();
+        for (int k = 0; k < 9; ++k) j->Bonuses()->CreaBonus(k, 100.0f + 90.0f * static_cast<float>(k), 500.0f);
+        for (int i = 1; i < 5; ++i) j->Bonuses()->ActivaGenerador(i, &kit::Acceso(j).Nivel().PORCENTAJEBONUSES[0]);
+        j->Bonuses()->m_iNivelMultiplicador = 3;
+        j->Bonuses()->m_iPasosMultiplicador = 100;
+        j->Bonuses()->PulsaInsignia();
         if (monedas.Carga(j))
             for (int k = 0; k < 3; ++k) monedas.CreaMoneda(k, 400.0f + 50.0f * static_cast<float>(k), 600.0f);
         monedas.CargaRecursos();

@@ -14,6 +14,7 @@
 #include "game/screens/MenuParametrosModosExtra.h"
 #include "game/screens/widgets/BotonTazmo.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/AuditoriaPantallas.h"
 #include "kit/TextosPrueba.h"
 #include "kit/game/JuegoPrueba.h"
@@ -181,7 +182,7 @@ TEST(AuditoriaModos, EverySummaryLineStandsClearOfTheParagraphAboveAndOnThePlate
                 if (iResumen == 0) {
                     j->PreparaResumenInicial();
                 } else {
-                    j->m_iResultadoGuardado = iResumen == 1 ? RESULTADO_VICTORIA : RESULTADO_DERROTA;
+                    kit::Acceso(j).ResultadoGuardado() = iResumen == 1 ? RESULTADO_VICTORIA : RESULTADO_DERROTA;
                     j->PreparaResumenFinal();
                 }
                 const CHerramientaResumen* r = j->Resumen();

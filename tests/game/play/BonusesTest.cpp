@@ -12,6 +12,7 @@
 #include "game/play/RegistroNivel.h"
 #include "game/play/herramientas/HerramientaAtaques.h"
 #include "game/play/herramientas/HerramientaBonuses.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/JuegoPrueba.h"
 
 #include <gtest/gtest.h>
@@ -188,17 +189,17 @@ TEST_F(Bonuses, TheMultiplierClimbsToSixAndRunsOut)
 TEST_F(Bonuses, TimeBackAndLongerLines)
 {
     Banco conLimite(3000);
-    conLimite.juego.m_iTiempoUsado = 1000;
+    kit::Acceso(conLimite.juego).TiempoUsado() = 1000;
     conLimite.Coge(2);
-    EXPECT_EQ(conLimite.juego.m_iTiempoUsado, 850);
-    conLimite.juego.m_iTiempoUsado = 100;
+    EXPECT_EQ(conLimite.juego.TiempoUsado(), 850);
+    kit::Acceso(conLimite.juego).TiempoUsado() = 100;
     conLimite.Coge(2);
-    EXPECT_EQ(conLimite.juego.m_iTiempoUsado, 0);
+    EXPECT_EQ(conLimite.juego.TiempoUsado(), 0);
 
     Banco sinLimite(-1);
-    sinLimite.juego.m_iTiempoUsado = 1000;
+    kit::Acceso(sinLimite.juego).TiempoUsado() = 1000;
     sinLimite.Coge(2);
-    EXPECT_EQ(sinLimite.juego.m_iTiempoUsado, 1000);
+    EXPECT_EQ(sinLimite.juego.TiempoUsado(), 1000);
 
     // Two picks 100 steps apart: +2 pieces until 900 steps after the second.
     Banco b;
@@ -244,8 +245,8 @@ TEST_F(Bonuses, ThePurgeEndsEveryCurseWithAWhiteFlash)
     b.nivel.ATAQUEENEMIGO.m_aiEspera = {10, 0, 10};
     b.nivel.ATAQUEENEMIGO.m_aiDuracion = {1000, 0, 1000};
     b.nivel.ATAQUEENEMIGO.m_aiIntervalo = {5, 0, 5};
-    b.juego.m_pAtaques = new CHerramientaAtaques;
-    CHerramientaAtaques& a = *b.juego.m_pAtaques;
+    kit::Acceso(b.juego).Ataques() = new CHerramientaAtaques;
+    CHerramientaAtaques& a = *b.juego.Ataques();
     ASSERT_TRUE(a.Carga(nullptr, &b.nivel));
     for (int i = 0; i < 60; ++i) a.Actualiza(-100.0f, -100.0f, true);
     ASSERT_GT(a.NumMaldiciones(), 0);
@@ -263,10 +264,10 @@ TEST_F(Bonuses, ThePurgeEndsEveryCurseWithAWhiteFlash)
 
     // In a level without attacks the purge ends nothing and returns.
     Banco sinAtaques;
-    sinAtaques.juego.m_pAtaques = new CHerramientaAtaques;
-    ASSERT_TRUE(sinAtaques.juego.m_pAtaques->Carga(nullptr, &sinAtaques.nivel));
+    kit::Acceso(sinAtaques.juego).Ataques() = new CHerramientaAtaques;
+    ASSERT_TRUE(sinAtaques.juego.Ataques()->Carga(nullptr, &sinAtaques.nivel));
     sinAtaques.Coge(8);
-    EXPECT_EQ(sinAtaques.juego.m_pAtaques->RanuraActual(), -1);
+    EXPECT_EQ(sinAtaques.juego.Ataques()->RanuraActual(), -1);
     s_pJuego->Pasos(100);
 }
 

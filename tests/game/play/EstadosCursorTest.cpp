@@ -7,6 +7,7 @@
 #include "game/play/MenuJuego.h"
 #include "game/play/herramientas/HerramientaEstadosCursor.h"
 #include "kit/ServidorX.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/PartidaPrueba.h"
 
 #include <gtest/gtest.h>
@@ -184,7 +185,7 @@ TEST(EstadosCursor, ChaseAndFrozenPointerInAStage)
     ASSERT_TRUE(p.Continua());
     ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
     CMenuJuego* j = p.Juego();
-    CHerramientaEstadosCursor* c = j->m_pEstadosCursor;
+    CHerramientaEstadosCursor* c = j->EstadosCursor();
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(c->m_bCreado);
     kit::CJuegoPrueba& juego = p.JuegoPrueba();
@@ -249,15 +250,15 @@ TEST(EstadosCursor, ChaseAndFrozenPointerInAStage)
     // The chase's flash shows the background the play screen shows, also
     // for a level whose background is drawn by chance.
     ASSERT_NE(c->m_pFondo, nullptr);
-    ASSERT_NE(j->m_pFondo, nullptr);
-    EXPECT_EQ(c->m_pFondo->m_pBitmap, j->m_pFondo->m_pBitmap);
+    ASSERT_NE(kit::Acceso(j).SpriteFondo(), nullptr);
+    EXPECT_EQ(c->m_pFondo->m_pBitmap, kit::Acceso(j).SpriteFondo()->m_pBitmap);
     RegistroNivel alAzar = j->Nivel();
     alAzar.FONDO = "alazar";
     for (int i = 0; i < 5; ++i) {
         CHerramientaEstadosCursor otra;
         ASSERT_TRUE(otra.Carga(j, &alAzar));
         ASSERT_NE(otra.m_pFondo, nullptr);
-        EXPECT_EQ(otra.m_pFondo->m_pBitmap, j->m_pFondo->m_pBitmap);
+        EXPECT_EQ(otra.m_pFondo->m_pBitmap, kit::Acceso(j).SpriteFondo()->m_pBitmap);
     }
 
     // Frozen: the pointer stays put whatever the mouse does, and thaws after
@@ -314,7 +315,7 @@ void SondaPunteroReal()
     ASSERT_TRUE(p.Continua());
     ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
     kit::CJuegoPrueba& juego = p.JuegoPrueba();
-    CHerramientaEstadosCursor* c = p.Juego()->m_pEstadosCursor;
+    CHerramientaEstadosCursor* c = p.Juego()->EstadosCursor();
     ASSERT_TRUE(c && c->m_bCreado);
     int rx = 0, ry = 0;
     ASSERT_TRUE(kit::PunteroReal(&rx, &ry));

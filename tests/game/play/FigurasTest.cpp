@@ -6,6 +6,7 @@
 #include "engine/core/Temporizador.h"
 #include "game/play/Figuras.h"
 #include "game/play/RegistroNivel.h"
+#include "game/profiles/Marcadores.h"
 #include "kit/ServeisFitxers.h"
 
 #include <gtest/gtest.h>
@@ -205,13 +206,13 @@ TEST_F(FigurasDesbloqueo, TracedFigureUnlocksItsSeals)
     RegistroPerfil& p = Perfil();
     DesbloqueaFigura("13_01_MultiDesamor.TPZ");
     DesbloqueaFigura("Tapices\\Figura\\13_01_MultiDesamor.TPZ");
-    for (int i = 40; i <= 43; ++i) EXPECT_FALSE(p.EstaDesbloqueado(("MGalSello_" + std::to_string(i)).c_str()));
+    for (int i = 40; i <= 43; ++i) EXPECT_FALSE(p.EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + i)));
     DesbloqueaFigura("figura\\13_01_multidesamor.tpz");
     for (int i = 39; i <= 44; ++i)
-        EXPECT_EQ(p.EstaDesbloqueado(("MGalSello_" + std::to_string(i)).c_str()), i >= 40 && i <= 43) << i;
+        EXPECT_EQ(p.EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + i)), i >= 40 && i <= 43) << i;
     DesbloqueaFigura("Figura\\08_02_LaDagaDelAsesino.TPZ");
-    EXPECT_TRUE(p.EstaDesbloqueado("MGalSello_29"));
-    EXPECT_FALSE(p.EstaDesbloqueado("MGalSello_20"));
+    EXPECT_TRUE(p.EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + 29)));
+    EXPECT_FALSE(p.EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + 20)));
     DesbloqueaFigura(nullptr);
 }
 

@@ -10,10 +10,12 @@
 #include "game/play/BolaTablero.h"
 #include "game/play/GestorTutoriales.h"
 #include "game/play/MenuJuego.h"
+#include "game/play/WidgetsJuego.h"
 #include "game/play/Solucionador.h"
 #include "game/profiles/Marcadores.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/widgets/BotonTazmo.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/PartidaPrueba.h"
 #include "kit/TextosPrueba.h"
 
@@ -53,7 +55,7 @@ std::vector<CBolaTablero*> EnOrden(const CLista& l)
 
 CBotonTazmo* Boton(CPartidaPrueba& p)
 {
-    return dynamic_cast<CBotonTazmo*>(p.JuegoPrueba().Busca("GESTORTUTORIALES_BUT_Tutorial"));
+    return dynamic_cast<CBotonTazmo*>(p.JuegoPrueba().Busca(widgets_juego::TUTORIAL));
 }
 
 // Clicks the pieces in that order once the board is still, and lets the
@@ -64,7 +66,7 @@ void JuegaPiezas(CPartidaPrueba& p, const std::vector<CBolaTablero*>& piezas)
     for (CBolaTablero* b : piezas) p.PulsaPieza(b);
     // The goal is checked once the ended line has dissolved.
     CMenuJuego* j = p.Juego();
-    for (int i = 0; i < 300 && (j->m_bObjetivoTutorialPendiente || j->NumJugadas() > 0); ++i) p.JuegoPrueba().Paso();
+    for (int i = 0; i < 300 && (kit::Acceso(j).ObjetivoTutorialPendiente() || j->NumJugadas() > 0); ++i) p.JuegoPrueba().Paso();
     p.JuegoPrueba().Pasos(3);
 }
 
@@ -232,10 +234,10 @@ TEST(GestorTutoriales, PagesTurnWithTheButtonAndTheFirstLineEndsTheStep)
     ASSERT_TRUE(p.Iniciado());
     ASSERT_TRUE(p.EmpiezaTutorial(0)) << p.JuegoPrueba().Widgets();
     CMenuJuego* j = p.Juego();
-    CGestorTutoriales* g = j->m_pTutoriales;
+    CGestorTutoriales* g = j->Tutoriales();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->m_iPaso, 14);
-    EXPECT_EQ(j->m_iMaximoLinea, 4);
+    EXPECT_EQ(j->MaximoLinea(), 4);
     EXPECT_EQ(j->ListaActual(), nullptr);
     EXPECT_FALSE(g->m_bPermiteJugar);
     ASSERT_NE(Boton(p), nullptr) << p.JuegoPrueba().Widgets();
@@ -283,9 +285,9 @@ TEST(GestorTutoriales, AOnePageSetIsDoneWithOnePress)
     ASSERT_TRUE(p.Iniciado());
     ASSERT_TRUE(p.EmpiezaTutorial(1));
     CMenuJuego* j = p.Juego();
-    CGestorTutoriales* g = j->m_pTutoriales;
+    CGestorTutoriales* g = j->Tutoriales();
     EXPECT_EQ(g->m_iPaso, 23);
-    EXPECT_EQ(j->m_iMaximoLinea, 5);
+    EXPECT_EQ(j->MaximoLinea(), 5);
     EXPECT_EQ(g->m_iNumPaginas, 1);
     ASSERT_NE(Boton(p), nullptr);
     EXPECT_EQ(Boton(p)->m_iCodigoTexto, CodigoFLI(juego::texto::TUX1));
@@ -303,7 +305,7 @@ TEST(GestorTutoriales, AStageWithoutATutorialKeepsItsOwnSettings)
     p.SinAvisos();
     ASSERT_TRUE(p.EmpiezaEtapaDirecta(2, 1));
     CMenuJuego* j = p.Juego();
-    CGestorTutoriales* g = j->m_pTutoriales;
+    CGestorTutoriales* g = j->Tutoriales();
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->m_iPaso, 0);
     EXPECT_FALSE(g->Activo());
@@ -312,7 +314,7 @@ TEST(GestorTutoriales, AStageWithoutATutorialKeepsItsOwnSettings)
     EXPECT_EQ(g->m_pTextoArriba, nullptr);
     EXPECT_EQ(Boton(p), nullptr);
     EXPECT_EQ(j->Objetivo(), j->Nivel().PUNTUACIONOBJETIVO);
-    EXPECT_EQ(j->m_iMaximoLinea, p.Perfil().Bloque().m_aiDatos[BloqueDificultad::LINEA_MAXIMA]);
+    EXPECT_EQ(j->MaximoLinea(), p.Perfil().Bloque().m_aiDatos[BloqueDificultad::LINEA_MAXIMA]);
     EXPECT_FALSE(g->CompruebaObjetivo());
     EXPECT_EQ(j->Fase(), FASE_RESUMEN_INICIAL);
 }
@@ -327,12 +329,12 @@ TEST(GestorTutoriales, TheGuideShowsAfterTheSecondMissAndFadesAfterTheGoal)
     ASSERT_TRUE(p.Iniciado());
     ASSERT_TRUE(p.EmpiezaTutorial(3));
     CMenuJuego* j = p.Juego();
-    CGestorTutoriales* g = j->m_pTutoriales;
+    CGestorTutoriales* g = j->Tutoriales();
     EXPECT_EQ(g->m_iPaso, 36);
     ASSERT_TRUE(p.PulsaBotonTutorial());
     ASSERT_TRUE(p.PulsaBotonTutorial());
     ASSERT_EQ(g->m_iPaso, 37);
-    ASSERT_GE(j->m_iMaximoLinea, 4);
+    ASSERT_GE(j->MaximoLinea(), 4);
 
     // The four diamonds: their figure's order crosses once; some other
     // order crosses nothing.
@@ -351,25 +353,25 @@ TEST(GestorTutoriales, TheGuideShowsAfterTheSecondMissAndFadesAfterTheGoal)
     JuegaPiezas(p, falla);
     EXPECT_EQ(g->m_iPaso, 37);
     EXPECT_EQ(g->m_iReintentos, 1);
-    EXPECT_EQ(j->m_pListaGuia, nullptr);
+    EXPECT_EQ(kit::Acceso(j).ListaGuia(), nullptr);
     JuegaPiezas(p, falla);
-    EXPECT_EQ(j->m_pListaGuia, &g->m_aListas[8]);
-    EXPECT_NEAR(j->m_fPasoGuia, 1.0f / 90.0f, 1e-6f);
-    const float fAntes = j->m_fNivelGuia;
+    EXPECT_EQ(kit::Acceso(j).ListaGuia(), &g->m_aListas[8]);
+    EXPECT_NEAR(kit::Acceso(j).PasoGuia(), 1.0f / 90.0f, 1e-6f);
+    const float fAntes = kit::Acceso(j).NivelGuia();
     EXPECT_GT(fAntes, 0.0f);
     EXPECT_LT(fAntes, 1.0f);
 
     JuegaPiezas(p, mejor);
-    EXPECT_EQ(j->m_iPuntosUltimaLinea, 1);
+    EXPECT_EQ(j->PuntosUltimaLinea(), 1);
     EXPECT_EQ(g->m_iPaso, 38);
-    EXPECT_NEAR(j->m_fPasoGuia, -1.0f / 90.0f, 1e-6f);
+    EXPECT_NEAR(kit::Acceso(j).PasoGuia(), -1.0f / 90.0f, 1e-6f);
     p.JuegoPrueba().Pasos(95);
-    EXPECT_EQ(j->m_fNivelGuia, 0.0f);
+    EXPECT_EQ(kit::Acceso(j).NivelGuia(), 0.0f);
 
     // The guide points into the manager's lists: deleting the manager
     // clears it.
-    j->m_fNivelGuia = 0.5f;
+    kit::Acceso(j).NivelGuia() = 0.5f;
     j->LiberaNivel();
-    EXPECT_EQ(j->m_pListaGuia, nullptr);
-    EXPECT_EQ(j->m_fNivelGuia, 0.0f);
+    EXPECT_EQ(kit::Acceso(j).ListaGuia(), nullptr);
+    EXPECT_EQ(kit::Acceso(j).NivelGuia(), 0.0f);
 }

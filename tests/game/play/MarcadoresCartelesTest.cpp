@@ -12,6 +12,7 @@
 #include "game/play/herramientas/HerramientaEstadosCursor.h"
 #include "game/play/herramientas/HerramientaEventoSonido.h"
 #include "game/play/herramientas/HerramientaMarcadores.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/PartidaPrueba.h"
 
 #include <gtest/gtest.h>
@@ -205,25 +206,25 @@ TEST(Hud, MoodsAndTextsInAStage)
     CMenuJuego* j = p.Juego();
     kit::CJuegoPrueba& juego = p.JuegoPrueba();
     // Banner 0 and fanfare 2 open the diamonds.
-    EXPECT_EQ(j->m_pCarteles->Tipo(), 0);
-    EXPECT_EQ(j->m_pEventoSonido->m_iUltima, 2);
+    EXPECT_EQ(j->Carteles()->Tipo(), 0);
+    EXPECT_EQ(j->EventoSonido()->m_iUltima, 2);
     ASSERT_NE(g_pGestorSonido->GetCanal(CHerramientaEventoSonido::kCanal), nullptr);
     EXPECT_STREQ(g_pGestorSonido->GetCanal(CHerramientaEventoSonido::kCanal)->m_szUltimaRanura,
                  juego::musica::RAN_FANFARRIA_CONCENTRA_ENERGIA);
     ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
-    CHerramientaMarcadores* m = j->m_pMarcadores;
+    CHerramientaMarcadores* m = j->Marcadores();
     ASSERT_TRUE(m && m->m_bCreado);
     ASSERT_TRUE(m->m_bPersonaje);
     // Every tool's pictures are in use while the level shows, so they draw.
     EXPECT_TRUE(m->m_SPMHud.EstaEnUso());
     EXPECT_TRUE(m->m_SPMPersonaje.EstaEnUso());
-    EXPECT_TRUE(j->m_pCarteles->m_SPM.EstaEnUso());
-    EXPECT_TRUE(j->m_pAsistencia->m_SPM.EstaEnUso());
-    EXPECT_TRUE(j->m_pEstadosCursor->m_SPMCursor.EstaEnUso());
+    EXPECT_TRUE(j->Carteles()->m_SPM.EstaEnUso());
+    EXPECT_TRUE(j->Asistencia()->m_SPM.EstaEnUso());
+    EXPECT_TRUE(j->EstadosCursor()->m_SPMCursor.EstaEnUso());
 
     // Keep the clock at its start: the default mood stays joy.
     const auto paso = [&] {
-        j->m_iTiempoUsado = 1;
+        kit::Acceso(j).TiempoUsado() = 1;
         juego.Paso();
     };
     paso();
@@ -259,7 +260,7 @@ TEST(Hud, MoodsAndTextsInAStage)
     EXPECT_FLOAT_EQ(m->m_afCapas[2], 0.0f);
 
     // The time text changes once a second, the score text never while idle.
-    j->m_iTiempoUsado = 0;
+    kit::Acceso(j).TiempoUsado() = 0;
     juego.Paso();
     const int rp = m->RenderPuntos(), rt = m->RenderTiempo();
     juego.Pasos(90);
@@ -268,15 +269,15 @@ TEST(Hud, MoodsAndTextsInAStage)
     EXPECT_LE(m->RenderTiempo() - rt, 4);
     // The score bar eases towards the score by 0.005 a frame.
     const float b0 = m->m_fBarraPuntos;
-    j->m_iPuntuacion = j->Objetivo() / 2;
+    kit::Acceso(j).Puntuacion() = j->Objetivo() / 2;
     juego.Pasos(10);
     EXPECT_NEAR(m->m_fBarraPuntos - b0, 0.05f, 0.006f);
     EXPECT_EQ(m->m_sPuntos, CHerramientaMarcadores::TextoPuntos(j->Objetivo() / 2, j->Objetivo()));
 
     // No target and no limit: no score text, a full score bar, no clock and
     // a joyful default.
-    j->m_iObjetivo = PUNTUACION_SIN_OBJETIVO;
-    j->m_Nivel.TIEMPOLIMITE = -1;
+    kit::Acceso(j).Objetivo() = PUNTUACION_SIN_OBJETIVO;
+    kit::Acceso(j).Nivel().TIEMPOLIMITE = -1;
     const int rp2 = m->RenderPuntos(), rt2 = m->RenderTiempo();
     m->m_fBarraPuntos = 0.98f;
     juego.Pasos(65);
@@ -304,10 +305,10 @@ TEST(Hud, MoodsAndTextsInAStage)
     m->PonAnimo(ANIMO_TRISTEZA, true);
     EXPECT_EQ(m->VocesTocadas(), 0);
     EXPECT_EQ(m->Animo(), ANIMO_TRISTEZA);
-    j->m_iObjetivo = 40;
+    kit::Acceso(j).Objetivo() = 40;
     juego.Pasos(5);
     EXPECT_EQ(m->m_sPuntos, CHerramientaMarcadores::TextoPuntos(j->Puntuacion(), 40));
-    ASSERT_TRUE(m->Carga(j, &j->m_Nivel));
+    ASSERT_TRUE(m->Carga(j, &kit::Acceso(j).Nivel()));
 }
 
 // With every tool's loading made to fail the stage plays on: the tools
@@ -321,11 +322,11 @@ TEST(Herramientas, AStageRunsWithToolsThatFailedToLoad)
     g_bFallaCargaHerramientas = false;
     ASSERT_TRUE(bEmpieza);
     CMenuJuego* j = p.Juego();
-    CHerramientaEstadosCursor* c = j->m_pEstadosCursor;
+    CHerramientaEstadosCursor* c = j->EstadosCursor();
     EXPECT_FALSE(c->m_bCreado);
-    EXPECT_FALSE(j->m_pMarcadores->m_bCreado);
-    EXPECT_FALSE(j->m_pCarteles->m_bCreado);
-    EXPECT_FALSE(j->m_pAsistencia->m_bCreado);
+    EXPECT_FALSE(j->Marcadores()->m_bCreado);
+    EXPECT_FALSE(j->Carteles()->m_bCreado);
+    EXPECT_FALSE(j->Asistencia()->m_bCreado);
     c->AplicaMaldicion(7);
     c->Escudo();
     EXPECT_TRUE(c->PuedeTrazar());
@@ -334,11 +335,11 @@ TEST(Herramientas, AStageRunsWithToolsThatFailedToLoad)
     EXPECT_FALSE(c->EnPersecucion());
     EXPECT_FALSE(c->EscudoActivo());
     EXPECT_EQ(c->Oscurecimiento(), 0.0f);
-    j->m_pMarcadores->PonAnimo(ANIMO_EUFORIA, true);
-    j->m_pCarteles->Muestra(4, 120);
-    EXPECT_EQ(j->m_pCarteles->Tipo(), CHerramientaCarteles::kNinguno);
-    j->m_pAsistencia->FinDeLinea(0);
-    EXPECT_FALSE(j->m_pAsistencia->Mostrando());
+    j->Marcadores()->PonAnimo(ANIMO_EUFORIA, true);
+    j->Carteles()->Muestra(4, 120);
+    EXPECT_EQ(j->Carteles()->Tipo(), CHerramientaCarteles::kNinguno);
+    j->Asistencia()->FinDeLinea(0);
+    EXPECT_FALSE(j->Asistencia()->Mostrando());
     int iLineas = 0;
     for (int i = 0; i < 300; i += 30) {
         if (j->Fase() == FASE_DIAMANTES && p.JuegaLinea() >= 0) ++iLineas;

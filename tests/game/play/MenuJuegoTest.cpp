@@ -12,6 +12,7 @@
 #include "game/play/Figuras.h"
 #include "game/play/MenuJuego.h"
 #include "game/play/Solucionador.h"
+#include "game/play/WidgetsJuego.h"
 #include "game/play/herramientas/HerramientaBonuses.h"
 #include "game/play/herramientas/HerramientaEfectos.h"
 #include "game/profiles/Marcadores.h"
@@ -20,6 +21,7 @@
 #include "game/screens/MenuModoHistoria.h"
 #include "game/screens/widgets/BotonTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/MapaPrueba.h"
 #include "kit/game/PartidaPrueba.h"
 
@@ -101,7 +103,7 @@ TEST(MenuJuego, AStageIsWonFromTheMapAndTheProgressIsSaved)
 
     // Lines traced by the pointer raise the score by their crossings (a
     // nearer target keeps the scenario short).
-    j->m_iObjetivo = 1;
+    kit::Acceso(j).Objetivo() = 1;
     int iPuntos = j->Puntuacion();
     const int iLineas = JuegaDiamantes(p, 40);
     EXPECT_GT(iLineas, 0);
@@ -148,7 +150,7 @@ TEST(MenuJuego, ASealIsTracedInOrderAfterTheDiamonds)
     ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
     // The diamonds are another scenario's: a target already reached sends
     // the board straight on to the seal.
-    j->m_iObjetivo = 0;
+    kit::Acceso(j).Objetivo() = 0;
     ASSERT_TRUE(p.EsperaFase(FASE_TRAZADO, 300)) << "phase " << j->Fase();
     EXPECT_EQ(j->NumJugadas(), 0);
 
@@ -222,14 +224,14 @@ TEST(MenuJuego, PressesTakeUndoAndRefuseByTheRules)
     EXPECT_EQ(j->NumJugadas(), 1);
     EXPECT_TRUE(p.Perfil().EstaDesbloqueado(sUsado.c_str()));
     // The undo button takes the last one back and ends the line.
-    ASSERT_TRUE(p.Pulsa("MENUJUEGOFINAL_BUT_Ayuda"));
+    ASSERT_TRUE(p.Pulsa(widgets_juego::AYUDA));
     p.JuegoPrueba().Pasos(40);
     EXPECT_EQ(j->NumJugadas(), 0);
     EXPECT_EQ(j->ColorSeleccionado(), -1);
     // Undo with no move leaves the line's counters alone.
     j->DeshaceLinea();
-    EXPECT_EQ(j->m_iDiamantesCogidos, -1);
-    EXPECT_EQ(j->m_iMovimientosTotal, 0);
+    EXPECT_EQ(kit::Acceso(j).DiamantesCogidos(), -1);
+    EXPECT_EQ(kit::Acceso(j).MovimientosTotal(), 0);
     // With no line under way, another colour starts one.
     ASSERT_TRUE(p.EsperaTableroQuieto(300));
     p.PulsaPieza(pOtra);
@@ -256,7 +258,7 @@ TEST(MenuJuego, AnIdleStageTimesOutOnTheStepOfItsLimit)
     const int iLimite = j->Nivel().TIEMPOLIMITE;
     ASSERT_GT(iLimite, 0);
     // Skip most of the wait: the clock is the play screen's own count.
-    j->m_iTiempoUsado = iLimite - 20;
+    kit::Acceso(j).TiempoUsado() = iLimite - 20;
     while (j->TiempoUsado() < iLimite - 1) p.JuegoPrueba().Paso();
     EXPECT_EQ(j->Fase(), FASE_DIAMANTES);
     p.JuegoPrueba().Paso();
@@ -295,7 +297,7 @@ TEST(MenuJuego, DefeatVictoryStepsPauseRestartAndAbandon)
 
     // Pause: the clocks and phases stop; closing the pause menu brings the
     // level's music back.
-    ASSERT_TRUE(p.Pulsa("MENUJUEGOFINAL_BUT_Pausa"));
+    ASSERT_TRUE(p.Pulsa(widgets_juego::PAUSA));
     p.JuegoPrueba().Pasos(32);
     ASSERT_TRUE(j->Pausado());
     const int iTiempo = j->TiempoUsado();
@@ -312,7 +314,7 @@ TEST(MenuJuego, DefeatVictoryStepsPauseRestartAndAbandon)
     // Restart from the pause menu's event: published at once; the map
     // starts the stage again from its start summary, and a background by
     // chance is drawn anew.
-    j->m_NivelArgumento.FONDO = "alAZAR";
+    kit::Acceso(j).NivelArgumento().FONDO = "alAZAR";
     j->EnviaEvento(18, 0, nullptr, -1);
     EXPECT_EQ(j->Resultado(), RESULTADO_REINICIO);
     ASSERT_TRUE(p.EsperaFase(FASE_RESUMEN_INICIAL, 200));
@@ -372,7 +374,7 @@ TEST(MenuJuego, ARushSummaryHasNoTargetColourScoreOrParLines)
     for (const char* c : {"RE45", "RE47"}) EXPECT_FALSE(TieneCodigo(inicio, c)) << c;
     ASSERT_TRUE(p.Continua());
     ASSERT_TRUE(p.EsperaFase(FASE_TRAZADO, 60));
-    j->m_iTiempoUsado = j->Nivel().TIEMPOLIMITE - 1;
+    kit::Acceso(j).TiempoUsado() = j->Nivel().TIEMPOLIMITE - 1;
     ASSERT_TRUE(p.EsperaFaseAbreviada(FASE_RESUMEN_FINAL, 30));
     const DatosResumen& fin = j->UltimoResumen();
     EXPECT_TRUE(TieneCodigo(fin, "RE08"));
@@ -419,9 +421,9 @@ TEST(MenuJuego, ChainsOnASmallRing)
     constexpr float kRadio = 200.0f;
     for (int k = 0; k < 6; ++k) {
         const float a = static_cast<float>(k) * static_cast<float>(M_PI) / 3.0f;
-        CreaPieza(k, j.m_ListaDiamantes, kRadio * std::cos(a), kRadio * std::sin(a), 1);
+        CreaPieza(k, kit::Acceso(j).ListaDiamantes(), kRadio * std::cos(a), kRadio * std::sin(a), 1);
     }
-    j.m_pListaActual = &j.m_ListaDiamantes;
+    kit::Acceso(j).ListaActual() = &kit::Acceso(j).ListaDiamantes();
     const auto paso = [&] {
         j.Actualiza();
         p.JuegoPrueba().Paso();
@@ -431,10 +433,10 @@ TEST(MenuJuego, ChainsOnASmallRing)
     j.EnviaEvento(EVENTO_PULSADO, 0, nullptr, CHerramientaResumen::kIdContinuar);
     ASSERT_EQ(j.Fase(), FASE_DIAMANTES);
     for (int i = 0; i < 40; ++i) paso();
-    j.m_iMaximoLinea = 6;
+    kit::Acceso(j).MaximoLinea() = 6;
     // A x2 multiplier that outlasts the scenario.
-    j.m_pBonuses->m_iNivelMultiplicador = 1;
-    j.m_pBonuses->m_iPasosMultiplicador = 100000;
+    j.Bonuses()->m_iNivelMultiplicador = 1;
+    j.Bonuses()->m_iPasosMultiplicador = 100000;
 
     const std::vector<CBolaTablero*> piezas = p.Piezas();
     ASSERT_EQ(piezas.size(), 6u);
@@ -454,17 +456,17 @@ TEST(MenuJuego, ChainsOnASmallRing)
         pulsa(k);
         EXPECT_EQ(j.NumJugadas(), k + 1);
         EXPECT_EQ(j.Puntuacion(), tras[k].puntos) << "move " << k + 1;
-        EXPECT_EQ(j.m_iCrucesLinea, tras[k].cruces) << "move " << k + 1;
+        EXPECT_EQ(kit::Acceso(j).CrucesLinea(), tras[k].cruces) << "move " << k + 1;
     }
     // Undo takes back the newest move's 4 points and 2 crossings.
     j.DeshaceLinea();
     EXPECT_EQ(j.Puntuacion(), 2);
-    EXPECT_EQ(j.m_iCrucesLinea, 1);
+    EXPECT_EQ(kit::Acceso(j).CrucesLinea(), 1);
     for (int i = 0; i < 35; ++i) paso();
     pulsa(4);
     EXPECT_FALSE(p.Perfil().EstaDesbloqueado(szTrofeo));
     pulsa(5);
-    EXPECT_EQ(j.m_iCrucesLinea, TablaMaximoCruces(6));
+    EXPECT_EQ(kit::Acceso(j).CrucesLinea(), TablaMaximoCruces(6));
     EXPECT_EQ(j.Puntuacion(), 2 * TablaMaximoCruces(6));
     EXPECT_TRUE(p.Perfil().EstaDesbloqueado(szTrofeo));
     EXPECT_TRUE(p.Perfil().EsRecienDesbloqueado(szTrofeo));
@@ -478,7 +480,7 @@ TEST(MenuJuego, ChainsOnASmallRing)
     for (int i = 0; i < 60; ++i) paso();
     for (const CBolaTablero* b : piezas) ASSERT_TRUE(b->PuedeCogerse());
     for (int k = 0; k < 6; ++k) pulsa(k);
-    EXPECT_EQ(j.m_iCrucesLinea, TablaMaximoCruces(6));
+    EXPECT_EQ(kit::Acceso(j).CrucesLinea(), TablaMaximoCruces(6));
     EXPECT_FALSE(p.Perfil().EsRecienDesbloqueado(szTrofeo));
     j.LiberaNivel();
 }
@@ -523,7 +525,7 @@ TEST(MenuJuego, TheRulesSeamWinsAStageThroughEveryPhase)
     for (int f : {FASE_DIAMANTES, FASE_TRAZADO, FASE_SELLO_COMPLETADO, FASE_ESPERA_FIN, FASE_VICTORIA,
                   FASE_MENSAJE_FINAL})
         EXPECT_TRUE(fases.count(f)) << "phase " << f;
-    EXPECT_GT(j->m_iNumEsquirlas, 0);
+    EXPECT_GT(kit::Acceso(j).NumEsquirlas(), 0);
     EXPECT_EQ(j->Puntuacion(), iObjetivo);
     EXPECT_EQ(j->LineasUsadas(), (iObjetivo + iPorLinea - 1) / iPorLinea);
     // The summary waits for the player.

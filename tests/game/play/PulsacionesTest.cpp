@@ -2,9 +2,11 @@
 // Continue, right after a line, and under a curse that moves the pointer.
 #include "game/play/BolaTablero.h"
 #include "game/play/MenuJuego.h"
+#include "game/play/WidgetsJuego.h"
 #include "game/play/herramientas/HerramientaEstadosCursor.h"
 #include "game/screens/MenuInGame.h"
 #include "game/screens/MenuMaestro.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/PartidaPrueba.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ TEST(Pulsaciones, TheBoardAnswersAsSoonAsThePauseMenuIsLeft)
     ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
     ASSERT_TRUE(p.EsperaTableroQuieto(300));
-    ASSERT_TRUE(p.Pulsa("MENUJUEGOFINAL_BUT_Pausa"));
+    ASSERT_TRUE(p.Pulsa(widgets_juego::PAUSA));
     CMenuObj* pPausa = g_pMenuMaestro->m_pMenuInGame;
     for (int i = 0; i < 120 && (!j->Pausado() || pPausa->EnTransicion()); ++i) p.JuegoPrueba().Paso();
     ASSERT_TRUE(j->Pausado());
@@ -57,9 +59,9 @@ TEST(Pulsaciones, APressWhileTheLastLineSettlesIsNotLost)
     CPartidaPrueba p("tras_linea");
     ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
-    j->m_iObjetivo = 100000;
+    kit::Acceso(j).Objetivo() = 100000;
     ASSERT_GE(p.JuegaLinea(), 0);
-    ASSERT_TRUE(j->m_bLineaCompleta || j->m_bPiezaSaliendo);
+    ASSERT_TRUE(kit::Acceso(j).LineaCompleta() || kit::Acceso(j).PiezaSaliendo());
     CBolaTablero* b = nullptr;
     for (CBolaTablero* c : p.Piezas())
         if (c->PuedeCogerse() && c->Color() != j->ColorSeleccionado()) b = c;
@@ -79,13 +81,13 @@ TEST(Pulsaciones, AnInvertedPointerStaysInTheFieldAndThePauseAnswers)
     CPartidaPrueba p("invertido");
     ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
-    ASSERT_TRUE(j->m_pEstadosCursor);
+    ASSERT_TRUE(j->EstadosCursor());
     int iTipo = -1;
     for (int k = 1; k <= 11 && iTipo < 0; ++k)
         if (CHerramientaEstadosCursor::TablaMaldiciones(k).iEstado == CURSOR_INVERTIDO) iTipo = k;
     ASSERT_GT(iTipo, 0);
     p.JuegoPrueba().MueveRaton(512.0f, 384.0f);
-    j->m_pEstadosCursor->AplicaMaldicion(iTipo);
+    j->EstadosCursor()->AplicaMaldicion(iTipo);
     for (int i = 0; i < 12; ++i) p.JuegoPrueba().MueveRaton(512.0f, 384.0f);
     float x0 = 0.0f, y0 = 0.0f;
     ASSERT_TRUE(p.JuegoPrueba().Puntero(&x0, &y0));
@@ -96,9 +98,9 @@ TEST(Pulsaciones, AnInvertedPointerStaysInTheFieldAndThePauseAnswers)
         EXPECT_NEAR(x, x0 - 5.0f * static_cast<float>(i), 12.0f) << "step " << i;
         EXPECT_NEAR(y, y0 - 2.0f * static_cast<float>(i), 12.0f) << "step " << i;
     }
-    for (int i = 0; i < 600 && j->m_pEstadosCursor->AlgunEstadoActivo(); ++i) p.JuegoPrueba().Paso();
-    ASSERT_FALSE(j->m_pEstadosCursor->AlgunEstadoActivo());
-    ASSERT_TRUE(p.Pulsa("MENUJUEGOFINAL_BUT_Pausa"));
+    for (int i = 0; i < 600 && j->EstadosCursor()->AlgunEstadoActivo(); ++i) p.JuegoPrueba().Paso();
+    ASSERT_FALSE(j->EstadosCursor()->AlgunEstadoActivo());
+    ASSERT_TRUE(p.Pulsa(widgets_juego::PAUSA));
     for (int i = 0; i < 60 && !j->Pausado(); ++i) p.JuegoPrueba().Paso();
     EXPECT_TRUE(j->Pausado());
 }

@@ -14,6 +14,7 @@
 #include "game/play/herramientas/HerramientaResumen.h"
 #include "game/screens/MenuParametrosModosExtra.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/ModosPrueba.h"
 #include "kit/game/PartidaPrueba.h"
 
@@ -48,18 +49,18 @@ TEST(Relojes, TheStorySummaryTellsTheTimeTheBoardShowedWhenItStopped)
     ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
     p.JuegoPrueba().Pasos(60);
-    ASSERT_TRUE(j->m_pBonuses);
+    ASSERT_TRUE(j->Bonuses());
     // While the clock runs a bonus gives time back.
     const int iAntes = j->TiempoUsado();
-    j->m_pBonuses->AplicaBonus(2, 512.0f, 384.0f);
+    j->Bonuses()->AplicaBonus(2, 512.0f, 384.0f);
     EXPECT_LT(j->TiempoUsado(), iAntes);
-    j->m_iObjetivo = 0;
+    kit::Acceso(j).Objetivo() = 0;
     ASSERT_TRUE(p.EsperaFase(FASE_VICTORIA, 400)) << "phase " << j->Fase();
     const int iParado = j->TiempoUsado();
-    j->m_pBonuses->AplicaBonus(2, 512.0f, 384.0f);
+    j->Bonuses()->AplicaBonus(2, 512.0f, 384.0f);
     EXPECT_EQ(j->TiempoUsado(), iParado);
     ASSERT_TRUE(p.EsperaFaseAbreviada(FASE_RESUMEN_FINAL, 40));
-    j->m_pBonuses->AplicaBonus(2, 512.0f, 384.0f);
+    j->Bonuses()->AplicaBonus(2, 512.0f, 384.0f);
     EXPECT_EQ(PasosDeLinea(j->UltimoResumen(), "RE08"), j->Nivel().TIEMPOLIMITE - iParado);
 }
 
@@ -87,7 +88,7 @@ TEST(Relojes, ConcentrationCountsOneTimeDown)
         }
         sAnterior = j->Hud().Texto(3);
     }
-    j->m_iTiempoUsado = iLimite;
+    kit::Acceso(j).TiempoUsado() = iLimite;
     ASSERT_TRUE(m.EsperaFaseAbreviada(FASE_RESUMEN_FINAL, 400));
     EXPECT_EQ(PasosDeLinea(j->UltimoResumen(), "RE51"), j->Reloj());
     EXPECT_GT(j->Reloj(), 0);
@@ -107,8 +108,8 @@ TEST(Relojes, TheSealsClockWaitsForTheOpeningBanner)
         ASSERT_NE(j, nullptr);
         ASSERT_TRUE(m.Continua());
         ASSERT_TRUE(m.EsperaFase(FASE_TRAZADO, 60));
-        ASSERT_TRUE(j->m_pCarteles);
-        ASSERT_NE(j->m_pCarteles->Tipo(), CHerramientaCarteles::kNinguno);
+        ASSERT_TRUE(j->Carteles());
+        ASSERT_NE(j->Carteles()->Tipo(), CHerramientaCarteles::kNinguno);
         if (bTrazaPronto) {
             // Pressed as soon as the first shard takes a press.
             for (int i = 0; i < 60 && j->Trazos() == 0; ++i) {
@@ -117,13 +118,13 @@ TEST(Relojes, TheSealsClockWaitsForTheOpeningBanner)
                 if (j->Trazos() == 0) m.JuegoPrueba().Paso();
             }
             ASSERT_GT(j->Trazos(), 0);
-            ASSERT_NE(j->m_pCarteles->Tipo(), CHerramientaCarteles::kNinguno);
+            ASSERT_NE(j->Carteles()->Tipo(), CHerramientaCarteles::kNinguno);
             m.JuegoPrueba().Pasos(3);
             EXPECT_GT(j->Tiempo(), 0);
             continue;
         }
         int iPasosCartel = 0;
-        while (j->m_pCarteles->Tipo() != CHerramientaCarteles::kNinguno && iPasosCartel < 400) {
+        while (j->Carteles()->Tipo() != CHerramientaCarteles::kNinguno && iPasosCartel < 400) {
             EXPECT_EQ(j->Tiempo(), 0) << "step " << iPasosCartel << " of the banner";
             m.JuegoPrueba().Paso();
             ++iPasosCartel;

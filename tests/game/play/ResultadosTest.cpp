@@ -5,7 +5,9 @@
 #include "game/CatalogoJuego.h"
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/MenuJuego.h"
+#include "game/play/WidgetsJuego.h"
 #include "game/profiles/Perfiles.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/MapaPrueba.h"
 #include "kit/game/PartidaPrueba.h"
 
@@ -53,7 +55,7 @@ bool EnDiamantes(CPartidaPrueba& p)
 bool AgotaTiempo(CPartidaPrueba& p)
 {
     CMenuJuego* j = p.Juego();
-    j->m_iTiempoUsado = j->Nivel().TIEMPOLIMITE - 1;
+    kit::Acceso(j).TiempoUsado() = j->Nivel().TIEMPOLIMITE - 1;
     return p.EsperaFaseAbreviada(FASE_RESUMEN_FINAL, 40);
 }
 
@@ -72,7 +74,7 @@ TEST(Resultados, ATimedOutStageKeepsNoLineCount)
         const int iPar = j->Nivel().PAR;
         ASSERT_GT(iPar, 0);
         // -1: no line at all; 0: as many lines as the par.
-        j->m_iLineasUsadas = iLineasSobrePar < 0 ? 0 : iPar;
+        kit::Acceso(j).LineasUsadas() = iLineasSobrePar < 0 ? 0 : iPar;
         ASSERT_TRUE(AgotaTiempo(p)) << "phase " << j->Fase();
         EXPECT_EQ(j->ResultadoGuardado(), RESULTADO_DERROTA);
         EXPECT_EQ(ParrafoPar(j->UltimoResumen()), Co("RE11")) << j->LineasUsadas();
@@ -97,14 +99,14 @@ TEST(Resultados, AWinStaysWonThroughTryAgainAndALostReplay)
     CMenuJuego* j = p.Juego();
     const int iProgreso = p.Perfil().ProgresoHistoria(0);
     ASSERT_EQ(iProgreso, EtapaHistoria(0, 1));
-    j->m_iObjetivo = 0;
+    kit::Acceso(j).Objetivo() = 0;
     ASSERT_TRUE(p.EsperaFaseAbreviada(FASE_RESUMEN_FINAL, 400)) << "phase " << j->Fase();
     ASSERT_EQ(j->ResultadoGuardado(), RESULTADO_VICTORIA);
     // The line that reached the target is the only one: within par.
     ASSERT_LE(j->LineasUsadas(), j->Nivel().PAR);
     EXPECT_EQ(ParrafoPar(j->UltimoResumen()), Co("RE12"));
 
-    ASSERT_TRUE(p.Pulsa("m_pBotonReiniciar")) << p.JuegoPrueba().Widgets();
+    ASSERT_TRUE(p.Pulsa(widgets_juego::REINICIAR)) << p.JuegoPrueba().Widgets();
     ASSERT_TRUE(p.EsperaFase(FASE_RESUMEN_INICIAL, 300)) << "phase " << j->Fase();
     EXPECT_EQ(p.Perfil().ProgresoHistoria(0), iProgreso + 1);
     EXPECT_EQ(PerfilGuardado().iProgreso, iProgreso + 1);

@@ -179,7 +179,7 @@ TEST(SoloAtaques, TheStoredWavesPlayToVictory)
     m.JuegoPrueba().Pasos(3);
     EXPECT_EQ(j->Energia(), 2500 - 9);
     EXPECT_EQ(j->RelojOleada(), iReloj);
-    j->m_pEstadosCursor->LimpiaEstados();
+    j->EstadosCursor()->LimpiaEstados();
 
     // The fiftieth wave run out wins; the energy drained during the banner
     // keeps the victory.
@@ -253,7 +253,7 @@ TEST(SoloAtaques, ADodgingPlayerSurvivesTheFirstFiveWaves)
     ASSERT_TRUE(m.Iniciado());
     A* j = Empieza(m, kBotonJugar);
     ASSERT_NE(j, nullptr) << m.JuegoPrueba().Widgets();
-    ASSERT_NE(j->m_pAtaques, nullptr);
+    ASSERT_NE(j->Ataques(), nullptr);
     // Places within the safe ring: the centre and rings of 16.
     std::vector<std::pair<float, float>> sitios = {{512.0f, 384.0f}};
     for (float r : {90.0f, 180.0f, 270.0f, 340.0f})
@@ -264,7 +264,7 @@ TEST(SoloAtaques, ADodgingPlayerSurvivesTheFirstFiveWaves)
     // The nearest curse's distance from a place (squared).
     auto holgura = [&](float x, float y) {
         float d2 = 1e12f;
-        for (NodoLista* p = j->m_pAtaques->Maldiciones().m_pCabeza; p; p = p->m_pSiguiente) {
+        for (NodoLista* p = j->Ataques()->Maldiciones().m_pCabeza; p; p = p->m_pSiguiente) {
             const auto* c = static_cast<const CMaldicion*>(p->m_pItem);
             if (c->m_iEstado == MALDICION_MUERTA) continue;
             d2 = std::min(d2, (c->m_fX - x) * (c->m_fX - x) + (c->m_fY - y) * (c->m_fY - y));

@@ -6,6 +6,7 @@
 #include "game/play/herramientas/HerramientaBonuses.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/MenuParametrosModosExtra.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/ModosPrueba.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ EntradaNivel* Entrada(int d, int parte)
 void AlcanzaObjetivo(kit::CModosPrueba& m)
 {
     CMenuJuego* j = m.Juego();
-    j->m_iPuntuacion = j->Objetivo();
+    kit::Acceso(j).Puntuacion() = j->Objetivo();
     m.JuegoPrueba().Paso();
 }
 
@@ -121,7 +122,7 @@ TEST(SoloConcentrar, LevelsChainByTheirTargetsToTheLastOne)
     }
     EXPECT_EQ(j->GeneradoresActivados(), (std::vector<int>{0, 1, 2}));
     // The bonuses tool runs a generator for each one started.
-    for (int g : {0, 1, 2}) EXPECT_NE(j->m_pBonuses->Generador(g), nullptr) << g;
+    for (int g : {0, 1, 2}) EXPECT_NE(j->Bonuses()->Generador(g), nullptr) << g;
     // The last board's target wins (the level file's maximum, 4 here).
     AlcanzaObjetivo(m);
     EXPECT_EQ(j->Fase(), FASE_VICTORIA);
@@ -152,7 +153,7 @@ TEST(SoloConcentrar, TheEndlessLevelEndsAtTheTimeOutAndKeepsTheScore)
     EXPECT_EQ(j->MaximoLinea(), 12);
     const int iPuntos = j->PuntuacionModo();
     ASSERT_GT(j->Nivel().TIEMPOLIMITE, 0);
-    j->m_iTiempoUsado = j->Nivel().TIEMPOLIMITE;
+    kit::Acceso(j).TiempoUsado() = j->Nivel().TIEMPOLIMITE;
     ASSERT_TRUE(m.EsperaFase(FASE_TIEMPO_AGOTADO, 10));
     ASSERT_TRUE(m.EsperaFaseAbreviada(FASE_RESUMEN_FINAL, 400));
     EXPECT_EQ(j->ResultadoGuardado(), RESULTADO_DERROTA);

@@ -3,11 +3,13 @@
 // the counter, the time kept and told, and the decisions of its summary.
 #include "game/play/BolaTablero.h"
 #include "game/play/MenuJuegoSoloSellos.h"
+#include "game/play/WidgetsJuego.h"
 #include "game/profiles/Marcadores.h"
 #include "game/screens/MenuInGame.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
 #include "game/screens/MenuParametrosModosExtra.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/ModosPrueba.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +82,7 @@ TEST(SoloSellos, AListIsTracedToVictoryAndTheTimeKept)
             // Paused, the clock stands.
             const int t = j->Tiempo();
             EXPECT_GT(t, 0);
-            ASSERT_TRUE(m.JuegoPrueba().Pulsa("MENUJUEGOFINAL_BUT_Pausa"));
+            ASSERT_TRUE(m.JuegoPrueba().Pulsa(widgets_juego::PAUSA));
             m.JuegoPrueba().Pasos(30);
             EXPECT_TRUE(j->Pausado());
             const int tPausa = j->Tiempo();
@@ -190,7 +192,7 @@ TEST(SoloSellos, AMultiSealIsTracedColourByColour)
     ASSERT_TRUE(m.EsperaFase(FASE_TRAZADO, 200));
     EXPECT_TRUE(j->Nivel().RUSHDESELLOS);
     int iColores = 0;
-    for (int c : j->m_Rush.m_aiCuenta) iColores += c > 0 ? 1 : 0;
+    for (int c : kit::Acceso(j).Rush().m_aiCuenta) iColores += c > 0 ? 1 : 0;
     ASSERT_GE(iColores, 2);
 
     int iCerrados = 0, iFaseAntes = j->Fase(), iPasos = 0;

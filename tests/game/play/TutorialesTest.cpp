@@ -9,6 +9,7 @@
 #include "game/play/GestorTutoriales.h"
 #include "game/play/MenuJuego.h"
 #include "game/profiles/RegistroPerfil.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/PartidaPrueba.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +44,11 @@ TEST_P(Tutoriales, TheTutorialIsWonByTheScript)
     p.Perfil().Bloque().m_aiDatos[BloqueDificultad::LINEA_MAXIMA] = LineaMaximaAlLlegar(g, 0);
     ASSERT_TRUE(p.EmpiezaTutorial(g)) << p.JuegoPrueba().Widgets();
     CMenuJuego* j = p.Juego();
-    ASSERT_TRUE(j->m_pTutoriales && j->m_pTutoriales->Activo());
-    EXPECT_EQ(j->m_pTutoriales->m_iPaso, CGestorTutoriales::PrimerPaso(g));
+    ASSERT_TRUE(j->Tutoriales() && j->Tutoriales()->Activo());
+    EXPECT_EQ(j->Tutoriales()->m_iPaso, CGestorTutoriales::PrimerPaso(g));
     std::vector<int> pasos;
-    while (j->Resultado() == RESULTADO_EN_JUEGO && j->m_iPasosJugados < kPasosMaximos) {
-        if (pasos.empty() || pasos.back() != j->m_pTutoriales->m_iPaso) pasos.push_back(j->m_pTutoriales->m_iPaso);
+    while (j->Resultado() == RESULTADO_EN_JUEGO && kit::Acceso(j).PasosJugados() < kPasosMaximos) {
+        if (pasos.empty() || pasos.back() != j->Tutoriales()->m_iPaso) pasos.push_back(j->Tutoriales()->m_iPaso);
         p.JuegaTutorial();
     }
     std::string traza;

@@ -12,6 +12,7 @@
 #include "game/screens/MenuAyuda.h"
 #include "game/screens/MenuAyudaAnimado.h"
 #include "game/screens/MenuMaestro.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/PartidaPrueba.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST(MenuAyuda, BothPanelsOverThePlayScreen)
     ASSERT_TRUE(m->Crea());
     EXPECT_EQ(m->m_iNumPaginas, CMenuAyudaAnimado::kNumPaginasJuego);
     // Paused play under the panel, as its opener leaves it.
-    j->m_bPausado = true;
+    kit::Acceso(j).Pausado() = true;
     g_pAplicacion->PonDibujaCursores(true);
     if (g_pGestorSonido) g_pGestorSonido->TocaRanuraMusica(juego::musica::RAN_MENUS, "CANAL_MUSICA_ODL", -1);
     j->AnadeHijo(true, m, false, false);
@@ -176,7 +177,7 @@ TEST(MenuAyuda, ClosingTheAnimatedPanelEndsATutorialsPageStep)
     ASSERT_TRUE(p.Iniciado());
     ASSERT_TRUE(p.EmpiezaEtapaDirecta(1, 0, FASE_DIAMANTES));
     kit::CJuegoPrueba& juego = p.JuegoPrueba();
-    CGestorTutoriales* g = p.Juego()->m_pTutoriales;
+    CGestorTutoriales* g = p.Juego()->Tutoriales();
     ASSERT_EQ(g->m_iPaso, 23);
     CMenuAyudaAnimado* m = g_pMenuMaestro->m_pMenuAyudaAnimado;
     ASSERT_TRUE(m->Crea());

@@ -25,6 +25,7 @@
 #include "game/screens/widgets/BotonTazmo.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
 #include "game/Personajes.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/JuegoPrueba.h"
 #include "kit/game/MapaPrueba.h"
 
@@ -44,13 +45,13 @@ using M = CMenuModoHistoria;
 // asked, and publishes the result the test sets.
 class CJuegoFalso : public CMenuJuego {
 public:
-    ~CJuegoFalso() override { m_bCreado = false; }
+    ~CJuegoFalso() override { kit::Acceso(this).Creado() = false; }
     bool IniciaNivel(const RegistroNivel&, bool bUltima, bool bMensaje) override
     {
         // A stage whose files cannot be read.
         if (m_bFalla) return false;
         if (!EstaIniciado() && !CMenuObj::Inicia(-1, "MenuJuegoFalso", Rectangulo{0, 0, 1024, 768}, -1)) return false;
-        m_bCreado = true;
+        kit::Acceso(this).Creado() = true;
         PonResultado(RESULTADO_EN_JUEGO);
         m_aInicios.push_back({bUltima, bMensaje});
         return true;

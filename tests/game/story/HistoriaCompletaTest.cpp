@@ -29,6 +29,7 @@
 #include "game/screens/widgets/MsgBoxDificultad.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
 #include "kit/Entrada.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/MapaPrueba.h"
 #include "kit/game/PartidaPrueba.h"
 #include "kit/ServeisFitxers.h"
@@ -249,11 +250,11 @@ private:
         CMenuJuego* j = m_p.Juego();
         if (M::EmpiezaCapitulo(iEtapa)) {
             // The chapter's tutorial.
-            for (int i = 0; i < 200 && j->m_bHintMostrado; ++i)
+            for (int i = 0; i < 200 && kit::Acceso(j).HintMostrado(); ++i)
                 if (!m_p.CierraAviso()) Juego().Paso();
             for (int i = 0; i < 120 && j->EnTransicion(); ++i) Juego().Paso();
-            ASSERT_TRUE(j->m_pTutoriales && j->m_pTutoriales->Activo()) << "stage " << iEtapa;
-            while (j->Resultado() == RESULTADO_EN_JUEGO && j->m_iPasosJugados < kPasosTutorial) m_p.JuegaTutorial();
+            ASSERT_TRUE(j->Tutoriales() && j->Tutoriales()->Activo()) << "stage " << iEtapa;
+            while (j->Resultado() == RESULTADO_EN_JUEGO && kit::Acceso(j).PasosJugados() < kPasosTutorial) m_p.JuegaTutorial();
             ASSERT_EQ(j->Resultado(), RESULTADO_VICTORIA) << "tutorial of stage " << iEtapa << " phase " << j->Fase();
             return;
         }
@@ -267,7 +268,7 @@ private:
             // The fixed waits of a sealed figure and of the victory run their
             // last few steps only.
             const int iUmbral = iFase == FASE_ESPERA_FIN ? 120 : iFase == FASE_VICTORIA ? CMenuJuego::kPasosFinal : 0;
-            if (iUmbral > 0 && j->m_iPasosFase < iUmbral - 3) j->m_iPasosFase = iUmbral - 3;
+            if (iUmbral > 0 && j->PasosFase() < iUmbral - 3) kit::Acceso(j).PasosFase() = iUmbral - 3;
             Juego().Paso();
         }
         ASSERT_EQ(j->Resultado(), RESULTADO_VICTORIA) << "stage " << iEtapa << " phase " << j->Fase();

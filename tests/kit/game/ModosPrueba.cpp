@@ -1,8 +1,11 @@
 #include "kit/game/ModosPrueba.h"
 
+#include "kit/game/AccesoJuego.h"
+
 #include "engine/core/Temporizador.h"
 #include "game/play/BolaTablero.h"
 #include "game/play/MenuJuego.h"
+#include "game/play/WidgetsJuego.h"
 #include "game/profiles/Marcadores.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/MenuParametrosModosExtra.h"
@@ -83,7 +86,7 @@ bool CModosPrueba::Continua()
     for (int i = 0; i < 120 && j->EnTransicion(); ++i) JuegoPrueba().Paso();
     const int iFase = j->Fase();
     const int iResultado = j->Resultado();
-    if (!JuegoPrueba().Pulsa("m_pBotonContinuar")) return false;
+    if (!JuegoPrueba().Pulsa(widgets_juego::CONTINUAR)) return false;
     for (int i = 0; i < 60 && j->Fase() == iFase && j->Resultado() == iResultado; ++i) JuegoPrueba().Paso();
     return j->Fase() != iFase || j->Resultado() != iResultado;
 }
@@ -107,8 +110,8 @@ bool CModosPrueba::EsperaFaseAbreviada(int iFase, int iPasosMaximos)
         if (JuegoAbierto() && j->Fase() == iFase) return true;
         const int f = j->Fase();
         if ((f == FASE_VICTORIA || f == FASE_TIEMPO_AGOTADO || f == FASE_DERROTA) &&
-            j->m_iPasosFase < CMenuJuego::kPasosFinal - 3)
-            j->m_iPasosFase = CMenuJuego::kPasosFinal - 3;
+            j->PasosFase() < CMenuJuego::kPasosFinal - 3)
+            kit::Acceso(j).PasosFase() = CMenuJuego::kPasosFinal - 3;
         JuegoPrueba().Paso();
     }
     CMenuJuego* j = Juego();

@@ -1,5 +1,6 @@
 #include "kit/game/PartidaPrueba.h"
 
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/MapaPrueba.h"
 
 #include "engine/core/Temporizador.h"
@@ -7,6 +8,7 @@
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/GestorTutoriales.h"
 #include "game/play/MenuJuego.h"
+#include "game/play/WidgetsJuego.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
 #include "game/play/Solucionador.h"
 #include "game/profiles/Marcadores.h"
@@ -118,7 +120,7 @@ bool CPartidaPrueba::Continua()
     if (!j) return false;
     const int iFase = j->Fase();
     const int iResultado = j->Resultado();
-    if (!Pulsa("m_pBotonContinuar")) return false;
+    if (!Pulsa(widgets_juego::CONTINUAR)) return false;
     // The button's press plays out before it answers.
     for (int i = 0; i < 60 && j->Fase() == iFase && j->Resultado() == iResultado; ++i) m_juego.Paso();
     return j->Fase() != iFase || j->Resultado() != iResultado;
@@ -150,7 +152,7 @@ bool CPartidaPrueba::EsperaFaseAbreviada(int iFase, int iPasosMaximos)
         case FASE_DERROTA: iUmbral = CMenuJuego::kPasosFinal; break;
         default: break;
         }
-        if (iUmbral > 0 && j->m_iPasosFase < iUmbral - 3) j->m_iPasosFase = iUmbral - 3;
+        if (iUmbral > 0 && j->PasosFase() < iUmbral - 3) kit::Acceso(j).PasosFase() = iUmbral - 3;
         m_juego.Paso();
     }
     CMenuJuego* j = Juego();
@@ -181,7 +183,7 @@ bool CPartidaPrueba::EsperaTableroQuieto(int iPasosMaximos)
     for (int i = 0; i < iPasosMaximos; ++i) {
         CMenuJuego* j = Juego();
         if (!j) return false;
-        bool bQuieto = !j->m_bLineaCompleta && !j->m_bPiezaSaliendo;
+        bool bQuieto = !kit::Acceso(j).LineaCompleta() && !kit::Acceso(j).PiezaSaliendo();
         for (CBolaTablero* b : Piezas()) {
             const int e = b->Estado();
             if (e == BOLA_APARECIENDO || e == BOLA_COGIENDO || e == BOLA_SOLTANDO || b->EstaSaliendo()) bQuieto = false;
@@ -219,7 +221,7 @@ int CPartidaPrueba::JuegaLinea()
         for (size_t i = 0; i < piezas.size(); ++i)
             if (piezas[i]->PuedeCogerse() && piezas[i]->Color() == c) candidatos.push_back(static_cast<int>(i));
         if (candidatos.empty()) continue;
-        PlanLinea plan = MejorLinea(puntos, candidatos, j->m_iMaximoLinea);
+        PlanLinea plan = MejorLinea(puntos, candidatos, j->MaximoLinea());
         plan.m_iColor = c;
         if (!bHay || plan.m_iCruces > mejor.m_iCruces ||
             (plan.m_iCruces == mejor.m_iCruces && plan.m_aPiezas.size() > mejor.m_aPiezas.size())) {
@@ -266,7 +268,7 @@ bool CPartidaPrueba::EmpiezaTutorial(int iCapitulo)
 {
     if (!EmpiezaEtapaDirecta(iCapitulo, 0, FASE_DIAMANTES)) return false;
     // The hint's box is attached once the play screen has opened.
-    for (int i = 0; i < 200 && Juego()->m_bHintMostrado; ++i)
+    for (int i = 0; i < 200 && kit::Acceso(Juego()).HintMostrado(); ++i)
         if (!CierraAviso()) m_juego.Paso();
     for (int i = 0; i < 120 && Juego()->EnTransicion(); ++i) m_juego.Paso();
     return true;
@@ -274,11 +276,11 @@ bool CPartidaPrueba::EmpiezaTutorial(int iCapitulo)
 
 bool CPartidaPrueba::PulsaBotonTutorial()
 {
-    auto* b = dynamic_cast<CBotonTazmo*>(m_juego.Busca("GESTORTUTORIALES_BUT_Tutorial"));
+    auto* b = dynamic_cast<CBotonTazmo*>(m_juego.Busca(widgets_juego::TUTORIAL));
     for (int i = 0; i < 60 && b && (b->EnTransicion() || !b->Abierto()); ++i) m_juego.Paso();
-    if (!b || !m_juego.Pulsa("GESTORTUTORIALES_BUT_Tutorial")) return false;
+    if (!b || !m_juego.Pulsa(widgets_juego::TUTORIAL)) return false;
     // The button's press plays out before it answers.
-    const CGestorTutoriales* t = Juego()->m_pTutoriales;
+    const CGestorTutoriales* t = Juego()->Tutoriales();
     const int iPaso = t->m_iPaso, iPagina = t->m_iPagina;
     for (int i = 0; i < 60 && t->m_iPaso == iPaso && t->m_iPagina == iPagina; ++i) m_juego.Paso();
     m_juego.Paso();
@@ -288,7 +290,7 @@ bool CPartidaPrueba::PulsaBotonTutorial()
 void CPartidaPrueba::JuegaTutorial()
 {
     CMenuJuego* j = Juego();
-    CGestorTutoriales* t = j ? j->m_pTutoriales : nullptr;
+    CGestorTutoriales* t = j ? j->Tutoriales() : nullptr;
     if (!t) {
         m_juego.Paso();
         return;
@@ -296,7 +298,7 @@ void CPartidaPrueba::JuegaTutorial()
     if (CierraAviso()) return;
     const PasoTutorial* s = CGestorTutoriales::Paso(t->m_iPaso);
     const int iUmbral = j->Fase() == FASE_ESPERA_FIN ? 120 : j->Fase() == FASE_VICTORIA ? CMenuJuego::kPasosFinal : 0;
-    if (iUmbral > 0 && j->m_iPasosFase < iUmbral - 3) j->m_iPasosFase = iUmbral - 3;
+    if (iUmbral > 0 && j->PasosFase() < iUmbral - 3) kit::Acceso(j).PasosFase() = iUmbral - 3;
     if (!s || j->Fase() >= FASE_VICTORIA) {
         m_juego.Paso();
         return;
@@ -327,7 +329,7 @@ void CPartidaPrueba::JuegaTutorial()
             return;
         }
         std::vector<CBolaTablero*> v = PiezasEnOrden();
-        if (v.size() > size_t(j->m_iMaximoLinea)) v.resize(size_t(j->m_iMaximoLinea));
+        if (v.size() > size_t(j->MaximoLinea())) v.resize(size_t(j->MaximoLinea()));
         for (CBolaTablero* b : v) PulsaPieza(b);
         m_juego.Pasos(10);
         return;

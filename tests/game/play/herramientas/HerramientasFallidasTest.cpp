@@ -12,6 +12,7 @@
 #include "game/play/herramientas/HerramientaEfectos.h"
 #include "game/play/herramientas/HerramientaResumen.h"
 #include "game/screens/MenuMaestro.h"
+#include "kit/game/AccesoJuego.h"
 #include "kit/game/AuditoriaPantallas.h"
 #include "kit/game/PartidaPrueba.h"
 
@@ -47,8 +48,8 @@ TEST(HerramientasFallidas, AStagePlaysOnWithToolsThatFailedToLoad)
     FalloCarga fallo;
     ASSERT_TRUE(p.EmpiezaEtapa(0, 2));
     CMenuJuego* j = p.Juego();
-    ASSERT_NE(j->m_pCirculo, nullptr);
-    EXPECT_FALSE(j->m_pCirculo->EstaCreado());
+    ASSERT_NE(j->Circulo(), nullptr);
+    EXPECT_FALSE(j->Circulo()->EstaCreado());
     ASSERT_NE(j->Efectos(), nullptr);
     EXPECT_FALSE(j->Efectos()->EstaCreado());
     ASSERT_TRUE(p.Continua());
@@ -58,7 +59,7 @@ TEST(HerramientasFallidas, AStagePlaysOnWithToolsThatFailedToLoad)
     EXPECT_EQ(j->Fase(), FASE_DIAMANTES);
     EXPECT_GT(j->TiempoUsado(), 200);
 
-    j->m_iObjetivo = 0;
+    kit::Acceso(j).Objetivo() = 0;
     ASSERT_TRUE(p.EsperaFaseAbreviada(FASE_TRAZADO, 300)) << "phase " << j->Fase();
     p.EsperaTableroQuieto(300);
     p.TrazaSello();
@@ -67,7 +68,7 @@ TEST(HerramientasFallidas, AStagePlaysOnWithToolsThatFailedToLoad)
     ASSERT_TRUE(p.EsperaFaseAbreviada(FASE_MENSAJE_FINAL, 300)) << "phase " << j->Fase();
     ASSERT_TRUE(p.CierraAviso());
     ASSERT_TRUE(p.EsperaFaseAbreviada(FASE_RESUMEN_FINAL, 300)) << "phase " << j->Fase();
-    EXPECT_GE(j->m_iPasosJugados, 300);
+    EXPECT_GE(kit::Acceso(j).PasosJugados(), 300);
     EXPECT_EQ(j->Efectos()->m_iFuegos, 0);
     ASSERT_TRUE(p.Continua());
     p.JuegoPrueba().Pasos(5);
@@ -89,7 +90,7 @@ TEST(HerramientasFallidas, AStageOfCursesAndBonusesPlaysOnWhenTheyFailToLoad)
         ASSERT_TRUE(p.EmpiezaEtapa(4, 1));
     }
     CMenuJuego* j = p.Juego();
-    RegistroNivel& n = j->m_Nivel;
+    RegistroNivel& n = kit::Acceso(j).Nivel();
     ASSERT_NE(CHerramientaAtaques::TipoValido(n.ATAQUEENEMIGO.m_aiTipo[0]), 0);
     ASSERT_TRUE(n.PORCENTAJEBONUSES[0].m_bValido);
     // Short waits: tools that worked would launch and release within a few
@@ -97,8 +98,8 @@ TEST(HerramientasFallidas, AStageOfCursesAndBonusesPlaysOnWhenTheyFailToLoad)
     n.ATAQUEENEMIGO.m_aiEspera[0] = 10;
     n.ATAQUEENEMIGO.m_aiIntervalo[0] = 5;
     n.PORCENTAJEBONUSES[0].m_iPeriodo = 20;
-    CHerramientaAtaques* a = j->m_pAtaques;
-    CHerramientaBonuses* b = j->m_pBonuses;
+    CHerramientaAtaques* a = j->Ataques();
+    CHerramientaBonuses* b = j->Bonuses();
     ASSERT_NE(a, nullptr);
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(a->m_bCreado);
@@ -159,7 +160,7 @@ TEST(HerramientasFallidas, TheSummariesCircleAndEffectsFindAllTheirContent)
         if (!j->IniciaNivel(m->m_NivelActual, true, false)) return static_cast<CMenuObj*>(nullptr);
         j->PreparaResumenInicial();
         j->PreparaResumenFinal();
-        if (CHerramientaCirculoCabalistico* c = j->m_pCirculo) {
+        if (CHerramientaCirculoCabalistico* c = j->Circulo()) {
             c->PonObjetivo(100);
             c->PonPuntuacion(50);
             c->Actualiza();
