@@ -59,13 +59,13 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
     // difficulty box, and every box of the profile screen's dialogue (the
     // name box with its input line among them).
     pantallas.push_back({"CMenuPrincipal explanation", [] {
-                             CMenuPrincipal* p = g_pMenuMaestro->m_pMenuPrincipal;
+                             CMenuPrincipal* p = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
                              return p->PreparaExplicacion() ? static_cast<CMenuObj*>(p->Mensaje()) : nullptr;
                          }});
-    pantallas.push_back({"CMsgBoxDificultad", [] { return g_pMenuMaestro->m_pMenuPrincipal->Dificultad(); }});
+    pantallas.push_back({"CMsgBoxDificultad", [] { return g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>()->Dificultad(); }});
     for (const int iTipo : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 20, 21, 23, 24, 25, 26})
         pantallas.push_back({"CMenuPerfil box " + std::to_string(iTipo), [iTipo] {
-                                 CMenuPerfil* p = g_pMenuMaestro->m_pMenuPerfil;
+                                 CMenuPerfil* p = g_pMenuMaestro->PantallaDe<IdPantalla::PERFIL>();
                                  p->m_iModo = CMenuPerfil::MODO_ELECCION;
                                  p->AbreMensaje(iTipo);
                                  p->m_bSiguienteListo = 0;
@@ -75,12 +75,12 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
     // The language screen's message, and the controls screen while it
     // captures (its panel and prompt).
     pantallas.push_back({"CMenuIdiomas message", [] {
-                             CMenuIdiomas* p = g_pMenuMaestro->m_pMenuIdiomas;
+                             CMenuIdiomas* p = g_pMenuMaestro->PantallaDe<IdPantalla::IDIOMAS>();
                              return p->PreparaAviso() ? static_cast<CMenuObj*>(p->m_pMsgBox) : nullptr;
                          }});
     pantallas.push_back({"CMenuControles capturing", [] {
-                             g_pMenuMaestro->m_pMenuControles->m_iCaptura = 0;
-                             return g_pMenuMaestro->m_pMenuControles;
+                             g_pMenuMaestro->PantallaDe<IdPantalla::CONTROLES>()->m_iCaptura = 0;
+                             return g_pMenuMaestro->PantallaDe<IdPantalla::CONTROLES>();
                          }});
     pantallas.push_back({"CCartelCargando", [] {
                              g_pMenuMaestro->m_pCartelCargando->Activa();
@@ -91,11 +91,11 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
     // and its story box ----
     for (int v = 0; v < CVisorPersonaje::kNumPersonajes; ++v)
         pantallas.push_back({"CVisorPersonaje " + std::to_string(v), [v]() -> CMenuObj* {
-                                 CVisorPersonaje* p = g_pMenuMaestro->m_pVisorPersonaje;
+                                 CVisorPersonaje* p = g_pMenuMaestro->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
                                  return p->Crea(v) ? p : nullptr;
                              }});
     pantallas.push_back({"CVisorPersonaje story", []() -> CMenuObj* {
-                             CVisorPersonaje* p = g_pMenuMaestro->m_pVisorPersonaje;
+                             CVisorPersonaje* p = g_pMenuMaestro->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
                              return p->Crea(5) ? p->m_pCaja : nullptr;
                          }});
 
@@ -114,7 +114,7 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
 
     const std::vector<std::string> faltas = kit::AuditaPantallas(pantallas, ignorados);
     g_pMenuMaestro->m_pCartelCargando->Desactiva();
-    g_pMenuMaestro->m_pMenuControles->m_iCaptura = CMenuControles::kNingunaCaptura;
+    g_pMenuMaestro->PantallaDe<IdPantalla::CONTROLES>()->m_iCaptura = CMenuControles::kNingunaCaptura;
     EXPECT_TRUE(faltas.empty()) << UnaPorLinea(faltas);
 }
 
@@ -128,8 +128,8 @@ TEST(Auditoria, TheLanguageAndOptionsScreensTextsFitInEveryLanguage)
     kit::CJuegoPrueba juego("auditoria_idiomas");
     ASSERT_TRUE(juego.Iniciado());
     juego.Pasos(2);
-    CMenuIdiomas* id = g_pMenuMaestro->m_pMenuIdiomas;
-    CMenuOpcionesTazmo* o = g_pMenuMaestro->m_pMenuOpciones;
+    CMenuIdiomas* id = g_pMenuMaestro->PantallaDe<IdPantalla::IDIOMAS>();
+    CMenuOpcionesTazmo* o = g_pMenuMaestro->PantallaDe<IdPantalla::OPCIONES>();
     ASSERT_NE(o->m_pBotonIdioma, nullptr);
     EXPECT_EQ(o->m_pBotonIdioma->Padre(), o);
     const struct {
