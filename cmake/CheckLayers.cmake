@@ -1,11 +1,14 @@
 # Checks every include rule written by mg_check_layers (cmake/Layers.cmake).
-# RULES: one line per rule, "folder|R or -|allowed folders"; SOURCE: the
-# source tree; STAMP: touched when every rule holds.
+# RULES: one line per rule, "place|R, - or U|allowed places"; SOURCE: the
+# source tree; STAMP: touched when every rule holds. A place is a folder
+# (R: with its subfolders; -: alone) or, with U, one unit: a header and its
+# source named by their path without the extension ("game/Programa").
 #
 # A quoted include is looked up from the source tree, then from tests/, then
-# beside the including file. It must not land in a ruled folder that the
-# including file's rule does not allow. A file belongs to the most specific
-# ruled folder that holds it (a recursive rule holds its subfolders).
+# beside the including file. It must not land in a ruled place that the
+# including file's rule does not allow. A file belongs to the unit rule that
+# names it, else to the most specific ruled folder that holds it (a
+# recursive rule holds its subfolders).
 cmake_policy(VERSION 3.25)
 file(STRINGS ${RULES} lines)
 set(dirs "")
@@ -24,14 +27,21 @@ foreach(line ${lines})
   set(allowed_${d} ${allowed})
 endforeach()
 
-# The ruled folder a file (relative to SOURCE) belongs to, or "".
+# The ruled place a file (relative to SOURCE) belongs to, or "".
 function(owner path out)
+  string(REGEX REPLACE "\\.[^./]*$" "" unit "${path}")
+  if(unit IN_LIST dirs AND recurse_${unit} STREQUAL "U")
+    set(${out} "${unit}" PARENT_SCOPE)
+    return()
+  endif()
   get_filename_component(folder ${path} DIRECTORY)
   set(best "")
   set(best_len -1)
   foreach(d ${dirs})
     set(match FALSE)
-    if(folder STREQUAL d)
+    if(recurse_${d} STREQUAL "U")
+      continue()
+    elseif(folder STREQUAL d)
       set(match TRUE)
     elseif(recurse_${d} STREQUAL "R")
       string(FIND "${folder}/" "${d}/" at)
@@ -52,6 +62,8 @@ set(faults "")
 foreach(d ${dirs})
   if(recurse_${d} STREQUAL "R")
     file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/${d}/*.h ${SOURCE}/${d}/*.cpp)
+  elseif(recurse_${d} STREQUAL "U")
+    file(GLOB files RELATIVE ${SOURCE} ${SOURCE}/${d}.h ${SOURCE}/${d}.cpp)
   else()
     file(GLOB files RELATIVE ${SOURCE} ${SOURCE}/${d}/*.h ${SOURCE}/${d}/*.cpp)
   endif()

@@ -8,17 +8,27 @@ endfunction()
 # and of the folders of what it depends on (directly or not), never of a
 # folder above or beside it. Each library records its rule; test kits and
 # test programs record theirs with mg_include_rule. mg_check_layers checks
-# every rule at each build.
+# every rule at each build. A rule holds a folder (with RECURSE, also its
+# subfolders) or, with UNIT, one unit: the header and source named by dir,
+# a path without the extension; a unit rule takes its files out of the
+# folder rule that would hold them, so that one folder can keep parts of
+# different levels.
 function(mg_include_rule name dir)
-  cmake_parse_arguments(R "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(R "RECURSE;UNIT" "" "DEPS" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY MG_RULES ${name})
   set_property(GLOBAL PROPERTY MG_RULE_DIR_${name} ${dir})
-  set_property(GLOBAL PROPERTY MG_RULE_RECURSE_${name} ${R_RECURSE})
+  if(R_UNIT)
+    set_property(GLOBAL PROPERTY MG_RULE_RECURSE_${name} UNIT)
+  else()
+    set_property(GLOBAL PROPERTY MG_RULE_RECURSE_${name} ${R_RECURSE})
+  endif()
   set_property(GLOBAL PROPERTY MG_RULE_DEPS_${name} ${R_DEPS})
 endfunction()
 
+# NO_RULE: the library's include rules are written apart (one library whose
+# parts have an order of their own).
 function(mg_layer name dir)
-  cmake_parse_arguments(L "RECURSE" "" "PUBLIC_DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "RECURSE;NO_RULE" "" "PUBLIC_DEPS;EXCLUDE" ${ARGN})
   if(L_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   else()
@@ -36,7 +46,8 @@ function(mg_layer name dir)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${L_PUBLIC_DEPS})
   mg_warnings(${name})
-  if(L_RECURSE)
+  if(L_NO_RULE)
+  elseif(L_RECURSE)
     mg_include_rule(${name} ${dir} RECURSE DEPS ${L_PUBLIC_DEPS})
   else()
     mg_include_rule(${name} ${dir} DEPS ${L_PUBLIC_DEPS})
@@ -81,7 +92,10 @@ function(mg_check_layers)
     get_property(r GLOBAL PROPERTY MG_RULE_RECURSE_${n})
     mg_rule_folders(${n} allowed)
     list(JOIN allowed " " allowed_text)
-    if(r)
+    if(r STREQUAL "UNIT")
+      string(APPEND manifest "${d}|U|${allowed_text}\n")
+      file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}.h ${CMAKE_SOURCE_DIR}/${d}.cpp)
+    elseif(r)
       string(APPEND manifest "${d}|R|${allowed_text}\n")
       file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.h ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
     else()

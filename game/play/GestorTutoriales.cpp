@@ -12,8 +12,7 @@
 #include "game/play/herramientas/HerramientaAsistenciaVisual.h"
 #include "game/play/herramientas/HerramientaAtaques.h"
 #include "game/profiles/Perfiles.h"
-#include "game/screens/MenuAyudaAnimado.h"
-#include "game/screens/MenuMaestro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/BotonTazmo.h"
 
 #include <algorithm>
@@ -542,8 +541,8 @@ void CGestorTutoriales::QuitaHijo(bool bRecarga, CMenuObj* pHijo)
 {
     CMenuObj::QuitaHijo(bRecarga, pHijo);
     const PasoTutorial* p = Paso(m_iPaso);
-    if (p && (p->uAcciones & ACCION_AYUDA_ANIMADA) && pHijo && g_pMenuMaestro &&
-        pHijo == static_cast<CMenuObj*>(g_pMenuMaestro->m_pMenuAyudaAnimado))
+    if (p && (p->uAcciones & ACCION_AYUDA_ANIMADA) && pHijo && Navegacion() &&
+        pHijo == Navegacion()->Pantalla(IdPantalla::AYUDA_ANIMADA))
         m_bObjetivo = true;
 }
 

@@ -29,9 +29,7 @@
 #include "game/profiles/GestorDesbloqueos.h"
 #include "game/profiles/Marcadores.h"
 #include "game/profiles/Perfiles.h"
-#include "game/screens/MenuAyudaAnimado.h"
-#include "game/screens/MenuInGame.h"
-#include "game/screens/MenuMaestro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/BotonTazmo.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
 
@@ -408,8 +406,8 @@ bool CMenuJuego::IniciaNivel(const RegistroNivel& nivel, bool bUltimaDeCapitulo,
 
     if (g_pGestorSonido && !m_Nivel.RANURAMUSICA.empty())
         g_pGestorSonido->TocaRanuraMusica(m_Nivel.RANURAMUSICA.c_str(), kCanalMusica, -1);
-    if (g_pMenuMaestro && g_pMenuMaestro->m_pMultiPreferencias)
-        CBolaTablero::s_bAltoContraste = g_pMenuMaestro->m_pMultiPreferencias->LeeEntero(kClaveAltoContraste) > 0;
+    if (CMultiPreferencias* m = Navegacion() ? Navegacion()->Almacen() : nullptr)
+        CBolaTablero::s_bAltoContraste = m->LeeEntero(kClaveAltoContraste) > 0;
     return m_bCreado;
 }
 
@@ -979,14 +977,16 @@ void CMenuJuego::EnviaEvento(int iTipo, int iValor, const char* szTexto, int iId
         case kIdAyuda:
             if (m_iFase == FASE_DIAMANTES) DeshaceLinea();
             return;
-        case kIdPausa:
-            if (m_bPausado || !g_pMenuMaestro || !g_pMenuMaestro->m_pMenuInGame) return;
+        case kIdPausa: {
+            CMenuObj* pEnJuego = Navegacion() ? Navegacion()->Pantalla(IdPantalla::EN_JUEGO) : nullptr;
+            if (m_bPausado || !pEnJuego) return;
             if (g_pAplicacion) g_pAplicacion->PonDibujaCursores(true);
             m_bPausado = true;
             // A press kept for the board is not carried over the pause.
             m_iPasosPulsacionPendiente = 0;
-            AnadeHijo(true, static_cast<CMenuObj*>(g_pMenuMaestro->m_pMenuInGame), false, false);
+            AnadeHijo(true, pEnJuego, false, false);
             return;
+        }
         case CHerramientaResumen::kIdContinuar:
             if (m_iFase == FASE_RESUMEN_INICIAL)
                 EmpiezaJuego();
@@ -1022,9 +1022,9 @@ void CMenuJuego::EnviaEvento(int iTipo, int iValor, const char* szTexto, int iId
 void CMenuJuego::QuitaHijo(bool bRecarga, CMenuObj* pHijo)
 {
     CMenuObj::QuitaHijo(bRecarga, pHijo);
-    if (!pHijo || !g_pMenuMaestro) return;
-    if (pHijo == static_cast<CMenuObj*>(g_pMenuMaestro->m_pMenuInGame) ||
-        pHijo == static_cast<CMenuObj*>(g_pMenuMaestro->m_pMenuAyudaAnimado)) {
+    CNavegacion* n = Navegacion();
+    if (!pHijo || !n) return;
+    if (pHijo == n->Pantalla(IdPantalla::EN_JUEGO) || pHijo == n->Pantalla(IdPantalla::AYUDA_ANIMADA)) {
         if (g_pGestorSonido && !m_Nivel.RANURAMUSICA.empty())
             g_pGestorSonido->TocaRanuraMusica(m_Nivel.RANURAMUSICA.c_str(), kCanalMusica, -1);
         if (g_pAplicacion) g_pAplicacion->PonDibujaCursores(false);

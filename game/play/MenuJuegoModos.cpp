@@ -2,6 +2,7 @@
 // figures, change the colours, give back time and set the target.
 #include "game/play/MenuJuego.h"
 
+#include "engine/core/GestorFLIs.h"
 #include "engine/graphics/Sistema2D.h"
 #include "game/play/BolaTablero.h"
 #include "game/CatalogoJuego.h"
@@ -9,9 +10,8 @@
 #include "game/play/herramientas/HerramientaEstadosCursor.h"
 #include "game/play/herramientas/HerramientaResumen.h"
 #include "game/profiles/Perfiles.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/BotonTazmo.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/MenuParametrosModosExtra.h"
 
 #include <algorithm>
 
@@ -97,7 +97,7 @@ void CMenuJuego::VuelveAModosSiTermina()
     }
     if (m_bVueltaPedida) return;
     m_bVueltaPedida = true;
-    if (g_pMenuMaestro) g_pMenuMaestro->CambiaMenu(static_cast<CMenuObj*>(g_pMenuMaestro->m_pMenuParametrosModosExtra));
+    if (CNavegacion* n = Navegacion()) n->CambiaMenu(IdPantalla::MODOS_EXTRA);
 }
 
 int CMenuJuego::ParrafoRecord(int iValor, int iCuartoPropio, int iCuartoRanking, bool bTiempo)

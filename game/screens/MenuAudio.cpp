@@ -6,7 +6,7 @@
 #include "engine/ui/Buto.h"
 #include "engine/ui/CuadreText.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/MenuMaestro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 
 namespace {
@@ -44,7 +44,7 @@ float VolumenMusica() { return g_pPreferencias ? g_pPreferencias->m_fVolMusica :
 
 std::string CMenuAudio::TextoVolumen(float fVolumen)
 {
-    return std::to_string(CMenuMaestro::VolumenParaAlmacen(fVolumen)) + "%";
+    return std::to_string(CNavegacion::VolumenParaAlmacen(fVolumen)) + "%";
 }
 
 CMenuAudio::Vecinos CMenuAudio::VecinosDe(int iBoton)

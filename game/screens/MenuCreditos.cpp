@@ -7,8 +7,7 @@
 #include "engine/graphics/Sistema2D.h"
 #include "game/CatalogoJuego.h"
 #include "game/profiles/GestorDesbloqueos.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/MenuPrincipal.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 
 #include <algorithm>
@@ -149,7 +148,7 @@ int CMenuCreditos::IlustracionesCargadas() const
 
 void CMenuCreditos::Desbloquea(const char* szMarcador)
 {
-    if (CGestorDesbloqueos* g = g_pMenuMaestro ? g_pMenuMaestro->GestorDesbloqueos() : nullptr)
+    if (CGestorDesbloqueos* g = Navegacion() ? Navegacion()->GestorDesbloqueos() : nullptr)
         g->Desbloquea(szMarcador, false);
 }
 
@@ -262,8 +261,8 @@ void CMenuCreditos::Sale()
     m_iCodigoFin = 0;
     if (m_iModo == MODO_HIJO)
         Cierra(true);
-    else if (g_pMenuMaestro)
-        g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuPrincipal);
+    else if (CNavegacion* n = Navegacion())
+        n->CambiaMenu(IdPantalla::PRINCIPAL);
 }
 
 

@@ -5,8 +5,7 @@
 #include "engine/core/Preferencias.h"
 #include "engine/ui/MessageBox.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/MenuPresentacion.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
@@ -73,7 +72,7 @@ void CMenuIdiomas::Sale()
         Cierra(false);
         break;
     case SALIDA_PRESENTACION:
-        if (g_pMenuMaestro) g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuPresentacion);
+        if (CNavegacion* n = Navegacion()) n->CambiaMenu(IdPantalla::PRESENTACION);
         break;
     }
 }

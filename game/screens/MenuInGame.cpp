@@ -2,8 +2,7 @@
 
 #include "engine/core/GestorFLIs.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/MenuOpcionesTazmo.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/BotonTazmo.h"
 
 namespace {
@@ -64,10 +63,7 @@ void CMenuInGame::EnviaEvento(int iTipo, int iValor, const char* szTexto, int iI
         Cierra(false);
         return;
     case ID_OPCIONES:
-        if (CMenuOpcionesTazmo* o = g_pMenuMaestro ? g_pMenuMaestro->m_pMenuOpciones : nullptr) {
-            o->m_bDesdeJuego = true;
-            AnadeHijo(true, o, true, false);
-        }
+        if (CMenuObj* o = Navegacion() ? Navegacion()->OpcionesEnJuego() : nullptr) AnadeHijo(true, o, true, false);
         return;
     default: return;
     }

@@ -48,8 +48,6 @@
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/CartelCargando.h"
 
-#include <cctype>
-#include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
@@ -69,83 +67,44 @@ enum class Creacion {
 };
 
 struct FilaPantalla {
+    IdPantalla id;
     const char* szMiembro;
     Creacion creacion;
-    bool (*pNueva)(CMenuMaestro&);
-    bool (*pCrea)(CMenuMaestro&);
-    void (*pBorra)(CMenuMaestro&);
-    CMenuObj* (*pLee)(CMenuMaestro&);
+    CMenuObj* (*pNueva)();
+    bool (*pCrea)(CMenuObj*);
+    void (*pBorra)(CMenuObj*);
 };
 
-template <class M>
-struct TipoMiembro;
 template <class T>
-struct TipoMiembro<T* CMenuMaestro::*> {
-    using Tipo = T;
-};
-
-template <auto pMiembro>
-FilaPantalla Fila(const char* szMiembro, Creacion creacion)
+FilaPantalla Fila(IdPantalla id, const char* szMiembro, Creacion creacion)
 {
-    using T = typename TipoMiembro<decltype(pMiembro)>::Tipo;
-    return {szMiembro, creacion,
-            [](CMenuMaestro& m) { return (m.*pMiembro = new (std::nothrow) T) != nullptr; },
-            [](CMenuMaestro& m) {
+    return {id, szMiembro, creacion, []() -> CMenuObj* { return new (std::nothrow) T; },
+            [](CMenuObj* p) {
                 if constexpr (requires(T & t) { t.Crea(); })
-                    return (m.*pMiembro)->Crea();
+                    return static_cast<T*>(p)->Crea();
                 else
                     return true;
             },
-            [](CMenuMaestro& m) {
-                delete (m.*pMiembro);
-                m.*pMiembro = nullptr;
-            },
-            [](CMenuMaestro& m) -> CMenuObj* { return m.*pMiembro; }};
+            [](CMenuObj* p) { delete static_cast<T*>(p); }};
 }
 
-using M = CMenuMaestro;
-// Every screen, in member order: made, built and deleted in this order.
-const FilaPantalla kPantallas[CMenuMaestro::kNumPantallas] = {
-    Fila<&M::m_pMenuOpciones>("m_pMenuOpciones", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuIdiomas>("m_pMenuIdiomas", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuAudio>("m_pMenuAudio", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuVideo>("m_pMenuVideo", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuControles>("m_pMenuControles", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuPrincipal>("m_pMenuPrincipal", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuJuego>("m_pMenuJuego", Creacion::SOLO_CONSTRUIDA),
-    Fila<&M::m_pMenuJuegoSoloSellos>("m_pMenuJuegoSoloSellos", Creacion::SOLO_CONSTRUIDA),
-    Fila<&M::m_pMenuJuegoSoloConcentrar>("m_pMenuJuegoSoloConcentrar", Creacion::SOLO_CONSTRUIDA),
-    Fila<&M::m_pMenuJuegoSoloAtaques>("m_pMenuJuegoSoloAtaques", Creacion::SOLO_CONSTRUIDA),
-    Fila<&M::m_pMenuPerfil>("m_pMenuPerfil", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuInGame>("m_pMenuInGame", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuCofreTesoro>("m_pMenuCofreTesoro", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuJapSecuencia>("m_pMenuJapSecuencia", Creacion::SOLO_CONSTRUIDA),
-    Fila<&M::m_pMenuSeleccionAvatar>("m_pMenuSeleccionAvatar", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuModoHistoria>("m_pMenuModoHistoria", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuAyuda>("m_pMenuAyuda", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuAyudaAnimado>("m_pMenuAyudaAnimado", Creacion::SOLO_CONSTRUIDA),
-    Fila<&M::m_pMenuPresentacionCapitulo>("m_pMenuPresentacionCapitulo", Creacion::SOLO_CONSTRUIDA),
-    Fila<&M::m_pMenuBolsasDePiezas>("m_pMenuBolsasDePiezas", Creacion::REQUERIDA),
-    Fila<&M::m_pMenuPersonajes>("m_pMenuPersonajes", Creacion::REQUERIDA),
-    Fila<&M::m_pVisorPersonaje>("m_pVisorPersonaje", Creacion::SOLO_CONSTRUIDA),
-    Fila<&M::m_pMenuGaleria>("m_pMenuGaleria", Creacion::IGNORADA),
-    Fila<&M::m_pMenuSellos>("m_pMenuSellos", Creacion::IGNORADA),
-    Fila<&M::m_pMenuTrofeos>("m_pMenuTrofeos", Creacion::IGNORADA),
-    Fila<&M::m_pMenuCapitulos>("m_pMenuCapitulos", Creacion::IGNORADA),
-    Fila<&M::m_pMenuPresentacion>("m_pMenuPresentacion", Creacion::IGNORADA),
-    Fila<&M::m_pMenuParametrosModosExtra>("m_pMenuParametrosModosExtra", Creacion::SOLO_CONSTRUIDA),
-    Fila<&M::m_pMenuCreditos>("m_pMenuCreditos", Creacion::REQUERIDA),
-};
+// Every screen, in id order: made, built and deleted in this order.
+#define MG_FILA_PANTALLA(id, clase, nombre, creacion) Fila<clase>(IdPantalla::id, nombre, Creacion::creacion),
+const FilaPantalla kPantallas[CMenuMaestro::kNumPantallas] = {MG_PANTALLAS(MG_FILA_PANTALLA)};
+#undef MG_FILA_PANTALLA
+
+constexpr bool EnOrden()
+{
+    int i = 0;
+#define MG_ORDEN_PANTALLA(id, clase, nombre, creacion) \
+    if (static_cast<int>(IdPantalla::id) != i++) return false;
+    MG_PANTALLAS(MG_ORDEN_PANTALLA)
+#undef MG_ORDEN_PANTALLA
+    return i == CMenuMaestro::kNumPantallas;
+}
+static_assert(EnOrden(), "the table of screens follows the order of their ids");
 
 const char* g_szPantallaQueFalla = nullptr;
-
-bool EmpiezaConNumero(const char* sz)
-{
-    if (!sz) return false;
-    while (*sz == ' ' || *sz == '\t') ++sz;
-    if (*sz == '+' || *sz == '-') ++sz;
-    return std::isdigit(static_cast<unsigned char>(*sz)) != 0;
-}
 
 } // namespace
 
@@ -166,9 +125,19 @@ std::string g_sMotivoFallo;
 
 const std::string& CMenuMaestro::MotivoFallo() { return g_sMotivoFallo; }
 
-CMenuObj* CMenuMaestro::Pantalla(int i)
+CMenuObj* CMenuMaestro::Pantalla(int i) { return i >= 0 && i < kNumPantallas ? m_apPantallas[i] : nullptr; }
+
+CMenuObj* CMenuMaestro::Pantalla(IdPantalla id) { return Pantalla(static_cast<int>(id)); }
+
+CNavegacion* Navegacion() { return g_pMenuMaestro; }
+
+CMenuObj* CMenuMaestro::SustituyePantalla(IdPantalla id, CMenuObj* p)
 {
-    return i >= 0 && i < kNumPantallas ? kPantallas[i].pLee(*this) : nullptr;
+    const int i = static_cast<int>(id);
+    if (i < 0 || i >= kNumPantallas) return nullptr;
+    CMenuObj* pAntes = m_apPantallas[i];
+    m_apPantallas[i] = p;
+    return pAntes;
 }
 
 const char* CMenuMaestro::MiembroPantalla(int i) { return i >= 0 && i < kNumPantallas ? kPantallas[i].szMiembro : ""; }
@@ -176,35 +145,7 @@ const char* CMenuMaestro::MiembroPantalla(int i) { return i >= 0 && i < kNumPant
 void CMenuMaestro::InicializaCampos()
 {
     m_bPrimerMenuElegido = 0;
-    m_pMenuOpciones = nullptr;
-    m_pMenuIdiomas = nullptr;
-    m_pMenuAudio = nullptr;
-    m_pMenuVideo = nullptr;
-    m_pMenuControles = nullptr;
-    m_pMenuPrincipal = nullptr;
-    m_pMenuJuego = nullptr;
-    m_pMenuJuegoSoloSellos = nullptr;
-    m_pMenuJuegoSoloConcentrar = nullptr;
-    m_pMenuJuegoSoloAtaques = nullptr;
-    m_pMenuPerfil = nullptr;
-    m_pMenuInGame = nullptr;
-    m_pMenuCofreTesoro = nullptr;
-    m_pMenuJapSecuencia = nullptr;
-    m_pMenuSeleccionAvatar = nullptr;
-    m_pMenuModoHistoria = nullptr;
-    m_pMenuAyuda = nullptr;
-    m_pMenuAyudaAnimado = nullptr;
-    m_pMenuPresentacionCapitulo = nullptr;
-    m_pMenuBolsasDePiezas = nullptr;
-    m_pMenuPersonajes = nullptr;
-    m_pVisorPersonaje = nullptr;
-    m_pMenuGaleria = nullptr;
-    m_pMenuSellos = nullptr;
-    m_pMenuTrofeos = nullptr;
-    m_pMenuCapitulos = nullptr;
-    m_pMenuPresentacion = nullptr;
-    m_pMenuParametrosModosExtra = nullptr;
-    m_pMenuCreditos = nullptr;
+    for (CMenuObj*& p : m_apPantallas) p = nullptr;
     m_pCartelCargando = nullptr;
     m_pCuadroHint = nullptr;
     m_pGestorDesbloqueos = nullptr;
@@ -298,9 +239,10 @@ bool CMenuMaestro::CreaPantallas()
     for (const FilaPantalla& f : kPantallas) {
         // A screen that cannot even be made would leave a hole others
         // reach through: any failed allocation stops.
-        if (!f.pNueva(*this)) return false;
+        CMenuObj*& p = m_apPantallas[static_cast<int>(f.id)];
+        if (!(p = f.pNueva())) return false;
         if (f.creacion == Creacion::SOLO_CONSTRUIDA) continue;
-        bool bCreada = f.pCrea(*this);
+        bool bCreada = f.pCrea(p);
         if (g_szPantallaQueFalla && std::strcmp(g_szPantallaQueFalla, f.szMiembro) == 0) bCreada = false;
         if (!bCreada && f.creacion == Creacion::REQUERIDA) {
             g_sMotivoFallo = std::string(f.szMiembro) + " could not be made";
@@ -312,7 +254,11 @@ bool CMenuMaestro::CreaPantallas()
 
 void CMenuMaestro::LiberaPantallas()
 {
-    for (const FilaPantalla& f : kPantallas) f.pBorra(*this);
+    for (const FilaPantalla& f : kPantallas) {
+        CMenuObj*& p = m_apPantallas[static_cast<int>(f.id)];
+        if (p) f.pBorra(p);
+        p = nullptr;
+    }
     m_pMenuActual = m_pMenuSiguiente = nullptr;
 }
 
@@ -357,21 +303,6 @@ bool CMenuMaestro::GuardaPreferencias()
 {
     const std::string ruta = RutaPreferencias();
     return m_pMultiPreferencias && !ruta.empty() && m_pMultiPreferencias->Guarda(ruta.c_str());
-}
-
-float CMenuMaestro::VolumenDeAlmacen(const char* szValor, int iDefecto)
-{
-    int v = EmpiezaConNumero(szValor) ? EnteroDeTexto(szValor) : iDefecto;
-    if (v < 0) v = 0;
-    if (v > 100) v = 100;
-    return static_cast<float>(v) / 100.0f;
-}
-
-int CMenuMaestro::VolumenParaAlmacen(float fVolumen)
-{
-    if (!(fVolumen > 0.0f)) return 0;
-    if (fVolumen >= 1.0f) return 100;
-    return static_cast<int>(std::lround(fVolumen * 100.0f));
 }
 
 float CMenuMaestro::VolumenMusica()
@@ -456,21 +387,139 @@ void CMenuMaestro::EjecutaTransicion()
     if (g_pAplicacion) g_pAplicacion->FundidoEntrada(kPasosFundido, 0, 0, 0);
 }
 
+void CMenuMaestro::CambiaMenu(IdPantalla id) { CambiaMenu(Pantalla(id)); }
+
+// ---------------------------------------------------------------------------
+// Screens opened in a mode
+
+void CMenuMaestro::AbreConRetorno(IdPantalla id, CMenuObj* pRetorno)
+{
+    switch (id) {
+    case IdPantalla::COFRE:
+        if (auto* p = PantallaDe<IdPantalla::COFRE>()) p->m_pMenuRetorno = pRetorno;
+        break;
+    case IdPantalla::GALERIA:
+        if (auto* p = PantallaDe<IdPantalla::GALERIA>()) p->m_pMenuRetorno = pRetorno;
+        break;
+    case IdPantalla::OPCIONES:
+        if (auto* p = PantallaDe<IdPantalla::OPCIONES>()) {
+            p->m_pMenuRetorno = pRetorno;
+            p->m_bDesdeJuego = false;
+        }
+        break;
+    default: break;
+    }
+    CambiaMenu(id);
+}
+
+void CMenuMaestro::AbreModosExtra(int iModo)
+{
+    if (auto* p = PantallaDe<IdPantalla::MODOS_EXTRA>()) {
+        p->Crea(iModo);
+        CambiaMenu(p);
+    }
+}
+
+void CMenuMaestro::AbreCreditosDesdeMenu()
+{
+    if (auto* p = PantallaDe<IdPantalla::CREDITOS>()) p->m_iModo = CMenuCreditos::MODO_DESDE_MENU;
+    CambiaMenu(IdPantalla::CREDITOS);
+}
+
+bool CMenuMaestro::AbreVisorPersonaje(int iVisor)
+{
+    auto* p = PantallaDe<IdPantalla::VISOR_PERSONAJE>();
+    if (!p || !p->Crea(iVisor)) return false;
+    CambiaMenu(p);
+    return true;
+}
+
 CMenuObj* CMenuMaestro::PerfilParaElegir()
 {
-    if (m_pMenuPerfil) m_pMenuPerfil->CambiaModo(CMenuPerfil::MODO_ELECCION);
-    return m_pMenuPerfil;
+    auto* p = PantallaDe<IdPantalla::PERFIL>();
+    if (p) p->CambiaModo(CMenuPerfil::MODO_ELECCION);
+    return p;
 }
+
+CMenuObj* CMenuMaestro::PerfilParaGuardar()
+{
+    auto* p = PantallaDe<IdPantalla::PERFIL>();
+    if (p) p->CambiaModo(CMenuPerfil::MODO_GUARDA);
+    return p;
+}
+
+bool CMenuMaestro::PerfilCreado()
+{
+    auto* p = PantallaDe<IdPantalla::PERFIL>();
+    return p && p->EstaCreado();
+}
+
+CMenuObj* CMenuMaestro::OpcionesEnJuego()
+{
+    auto* p = PantallaDe<IdPantalla::OPCIONES>();
+    if (p) p->m_bDesdeJuego = true;
+    return p;
+}
+
+CMenuObj* CMenuMaestro::IdiomasDesdeOpciones()
+{
+    auto* p = PantallaDe<IdPantalla::IDIOMAS>();
+    if (p) p->m_iModo = CMenuIdiomas::MODO_NORMAL;
+    return p;
+}
+
+CMenuObj* CMenuMaestro::CreditosComoHijo()
+{
+    auto* p = PantallaDe<IdPantalla::CREDITOS>();
+    if (!p) return nullptr;
+    p->m_iModo = CMenuCreditos::MODO_HIJO;
+    p->m_iCodigoFin = -1;
+    return p;
+}
+
+int CMenuMaestro::FinCreditos()
+{
+    auto* p = PantallaDe<IdPantalla::CREDITOS>();
+    return p ? p->m_iCodigoFin : -1;
+}
+
+CMenuObj* CMenuMaestro::CartaCapitulo(int iCapitulo)
+{
+    auto* p = PantallaDe<IdPantalla::CARTA_CAPITULO>();
+    return p && p->Crea(iCapitulo) ? p : nullptr;
+}
+
+bool CMenuMaestro::CartaTerminada(bool* pbJugarYa)
+{
+    auto* p = PantallaDe<IdPantalla::CARTA_CAPITULO>();
+    if (!p || !p->m_bTerminado) return false;
+    if (pbJugarYa) *pbJugarYa = p->m_bJugarYa;
+    return true;
+}
+
+CMenuJuego* CMenuMaestro::Juego(IdPantalla id)
+{
+    switch (id) {
+    case IdPantalla::JUEGO: return PantallaDe<IdPantalla::JUEGO>();
+    case IdPantalla::JUEGO_SOLO_SELLOS: return PantallaDe<IdPantalla::JUEGO_SOLO_SELLOS>();
+    case IdPantalla::JUEGO_SOLO_CONCENTRAR: return PantallaDe<IdPantalla::JUEGO_SOLO_CONCENTRAR>();
+    case IdPantalla::JUEGO_SOLO_ATAQUES: return PantallaDe<IdPantalla::JUEGO_SOLO_ATAQUES>();
+    default: return nullptr;
+    }
+}
+
+CMenuJapSecuencia* CMenuMaestro::Secuencia() { return PantallaDe<IdPantalla::SECUENCIA>(); }
 
 void CMenuMaestro::EligePrimerMenu()
 {
-    if (g_pPreferencias && g_pPreferencias->m_iIdioma == -1 && m_pMenuIdiomas) {
-        m_pMenuIdiomas->m_iModo = CMenuIdiomas::MODO_PRIMERA_VEZ;
-        CambiaMenu(m_pMenuIdiomas);
+    auto* pIdiomas = PantallaDe<IdPantalla::IDIOMAS>();
+    if (g_pPreferencias && g_pPreferencias->m_iIdioma == -1 && pIdiomas) {
+        pIdiomas->m_iModo = CMenuIdiomas::MODO_PRIMERA_VEZ;
+        CambiaMenu(pIdiomas);
         return;
     }
     PerfilParaElegir();
-    CambiaMenu(m_pMenuPresentacion);
+    CambiaMenu(IdPantalla::PRESENTACION);
 }
 
 void CMenuMaestro::Actualiza()

@@ -5,45 +5,70 @@
 // closing, the new one is attached and the picture fades back in. It also
 // owns the game's key/value store, the loading sign, the hint box, the
 // unlock manager, the menus' effects package, the level table and the
-// record of the level being played, which screens, play screens and story
-// hosts reach through g_pMenuMaestro. Its update is the only place that
+// record of the level being played. Screens, play screens, story hosts and
+// widgets see it only as CNavegacion (game/screens/Navegacion.h), through
+// Navegacion(): this header, which knows every screen, is for the program
+// and the tests. Its update is the only place that
 // moves the frame count every timer of the game reads.
 #pragma once
 #include "engine/ui/MenuObj.h"
 #include "game/play/RegistroNivel.h"
 #include "game/play/TablaNiveles.h"
+#include "game/screens/Navegacion.h"
 
 #include <string>
 
-class CMenuOpcionesTazmo;
-class CMenuIdiomas;
-class CMenuAudio;
-class CMenuVideo;
-class CMenuControles;
-class CMenuPrincipal;
-class CMenuJuego;
-class CMenuJuegoSoloSellos;
-class CMenuJuegoSoloConcentrar;
-class CMenuJuegoSoloAtaques;
-class CMenuPerfil;
-class CMenuInGame;
-class CMenuCofreTesoro;
-class CMenuJapSecuencia;
-class CMenuSeleccionAvatar;
-class CMenuModoHistoria;
-class CMenuAyuda;
-class CMenuAyudaAnimado;
-class CMenuPresentacionCapitulo;
-class CMenuBolsasDePiezas;
-class CMenuPersonajes;
-class CVisorPersonaje;
-class CMenuGaleria;
-class CMenuSellos;
-class CMenuTrofeos;
-class CMenuCapitulos;
-class CMenuPresentacion;
-class CMenuParametrosModosExtra;
-class CMenuCreditos;
+// Every screen the manager owns, in id order: its id, its class, the name
+// it is known by in failure messages, and what the manager does with its
+// Crea at creation (REQUERIDA: a failure stops the creation; IGNORADA: the
+// result does not matter; SOLO_CONSTRUIDA: its users build it when they
+// need it).
+#define MG_PANTALLAS(X)                                                              \
+    X(OPCIONES, CMenuOpcionesTazmo, "m_pMenuOpciones", REQUERIDA)                    \
+    X(IDIOMAS, CMenuIdiomas, "m_pMenuIdiomas", REQUERIDA)                            \
+    X(AUDIO, CMenuAudio, "m_pMenuAudio", REQUERIDA)                                  \
+    X(VIDEO, CMenuVideo, "m_pMenuVideo", REQUERIDA)                                  \
+    X(CONTROLES, CMenuControles, "m_pMenuControles", REQUERIDA)                      \
+    X(PRINCIPAL, CMenuPrincipal, "m_pMenuPrincipal", REQUERIDA)                      \
+    X(JUEGO, CMenuJuego, "m_pMenuJuego", SOLO_CONSTRUIDA)                            \
+    X(JUEGO_SOLO_SELLOS, CMenuJuegoSoloSellos, "m_pMenuJuegoSoloSellos", SOLO_CONSTRUIDA) \
+    X(JUEGO_SOLO_CONCENTRAR, CMenuJuegoSoloConcentrar, "m_pMenuJuegoSoloConcentrar", SOLO_CONSTRUIDA) \
+    X(JUEGO_SOLO_ATAQUES, CMenuJuegoSoloAtaques, "m_pMenuJuegoSoloAtaques", SOLO_CONSTRUIDA) \
+    X(PERFIL, CMenuPerfil, "m_pMenuPerfil", REQUERIDA)                               \
+    X(EN_JUEGO, CMenuInGame, "m_pMenuInGame", REQUERIDA)                             \
+    X(COFRE, CMenuCofreTesoro, "m_pMenuCofreTesoro", REQUERIDA)                      \
+    X(SECUENCIA, CMenuJapSecuencia, "m_pMenuJapSecuencia", SOLO_CONSTRUIDA)          \
+    X(AVATAR, CMenuSeleccionAvatar, "m_pMenuSeleccionAvatar", REQUERIDA)             \
+    X(MAPA_HISTORIA, CMenuModoHistoria, "m_pMenuModoHistoria", REQUERIDA)            \
+    X(AYUDA, CMenuAyuda, "m_pMenuAyuda", REQUERIDA)                                  \
+    X(AYUDA_ANIMADA, CMenuAyudaAnimado, "m_pMenuAyudaAnimado", SOLO_CONSTRUIDA)      \
+    X(CARTA_CAPITULO, CMenuPresentacionCapitulo, "m_pMenuPresentacionCapitulo", SOLO_CONSTRUIDA) \
+    X(BOLSAS, CMenuBolsasDePiezas, "m_pMenuBolsasDePiezas", REQUERIDA)               \
+    X(PERSONAJES, CMenuPersonajes, "m_pMenuPersonajes", REQUERIDA)                   \
+    X(VISOR_PERSONAJE, CVisorPersonaje, "m_pVisorPersonaje", SOLO_CONSTRUIDA)        \
+    X(GALERIA, CMenuGaleria, "m_pMenuGaleria", IGNORADA)                             \
+    X(SELLOS, CMenuSellos, "m_pMenuSellos", IGNORADA)                                \
+    X(TROFEOS, CMenuTrofeos, "m_pMenuTrofeos", IGNORADA)                             \
+    X(CAPITULOS, CMenuCapitulos, "m_pMenuCapitulos", IGNORADA)                       \
+    X(PRESENTACION, CMenuPresentacion, "m_pMenuPresentacion", IGNORADA)              \
+    X(MODOS_EXTRA, CMenuParametrosModosExtra, "m_pMenuParametrosModosExtra", SOLO_CONSTRUIDA) \
+    X(CREDITOS, CMenuCreditos, "m_pMenuCreditos", REQUERIDA)
+
+#define MG_DECLARA_PANTALLA(id, clase, nombre, creacion) class clase;
+MG_PANTALLAS(MG_DECLARA_PANTALLA)
+#undef MG_DECLARA_PANTALLA
+
+// The class of each screen id, for the typed access of CMenuMaestro::PantallaDe.
+template <IdPantalla>
+struct ClasePantalla;
+#define MG_CLASE_PANTALLA(id, clase, nombre, creacion) \
+    template <>                                        \
+    struct ClasePantalla<IdPantalla::id> {             \
+        using Tipo = clase;                            \
+    };
+MG_PANTALLAS(MG_CLASE_PANTALLA)
+#undef MG_CLASE_PANTALLA
+
 class CCartelCargando;
 class CCuadroHint;
 class CGestorDesbloqueos;
@@ -56,18 +81,14 @@ enum EstadoTransicion {
     TRANSICION_SALIENDO = 2, // the old screen is fading out; the next one waits
 };
 
-class CMenuMaestro : public CMenuObj {
+class CMenuMaestro : public CMenuObj, public CNavegacion {
 public:
     static constexpr const char* kNombre = "MenuMaestro";
-    static constexpr const char* kClaveVolumenSonido = "VOLSONIDO";
-    static constexpr const char* kClaveVolumenMusica = "VOLMUSICA";
     static constexpr const char* kClaveVersion = "Version";
     static constexpr const char* kVersion = "0.0001a";
-    static constexpr int kVolumenSonidoDefecto = 50;
-    static constexpr int kVolumenMusicaDefecto = 25;
     static constexpr int kPasosFundido = 10;
     static constexpr float kUmbralCarga = 200.0f;
-    static constexpr int kNumPantallas = 29;
+    static constexpr int kNumPantallas = static_cast<int>(IdPantalla::NUM);
 
     CMenuMaestro();
     ~CMenuMaestro() override;
@@ -83,23 +104,46 @@ public:
     // hint box, the unlock manager, the effects package and the store.
     void Libera();
     bool EstaCreado() const { return m_bCreado; }
-    // The only way the current screen changes. Null is ignored.
-    void CambiaMenu(CMenuObj* pMenu);
-    CGestorDesbloqueos* GestorDesbloqueos() { return m_pGestorDesbloqueos; }
-    // The profile screen put in its mode of choosing a profile, as the title
-    // screen and the main menu open it (null without one).
-    CMenuObj* PerfilParaElegir();
+
+    // ---- Screen changes (see CNavegacion) ----
+    CMenuObj* Pantalla(IdPantalla id) override;
+    void CambiaMenu(IdPantalla id) override;
+    void CambiaMenu(CMenuObj* pMenu) override;
+    void AbreConRetorno(IdPantalla id, CMenuObj* pRetorno) override;
+    void AbreModosExtra(int iModo) override;
+    void AbreCreditosDesdeMenu() override;
+    bool AbreVisorPersonaje(int iVisor) override;
+    CMenuObj* PerfilParaElegir() override;
+    CMenuObj* PerfilParaGuardar() override;
+    bool PerfilCreado() override;
+    CMenuObj* OpcionesEnJuego() override;
+    CMenuObj* IdiomasDesdeOpciones() override;
+    CMenuObj* CreditosComoHijo() override;
+    int FinCreditos() override;
+    CMenuObj* CartaCapitulo(int iCapitulo) override;
+    bool CartaTerminada(bool* pbJugarYa) override;
+    CMenuJuego* Juego(IdPantalla id) override;
+    CMenuJapSecuencia* Secuencia() override;
+
+    // The screen of that id as its own class (the caller includes its
+    // header), null while it does not exist.
+    template <IdPantalla id>
+    typename ClasePantalla<id>::Tipo* PantallaDe()
+    {
+        return static_cast<typename ClasePantalla<id>::Tipo*>(Pantalla(id));
+    }
+
+    // ---- Services (see CNavegacion) ----
+    CMultiPreferencias* Almacen() override { return m_pMultiPreferencias; }
+    CGestorDesbloqueos* GestorDesbloqueos() override { return m_pGestorDesbloqueos; }
+    CTablaNiveles& TablaNiveles() override { return m_TablaNiveles; }
+    RegistroNivel& NivelActual() override { return m_NivelActual; }
+    CSPM* SPMEfectos() override { return m_pSPMEfectos; }
 
     // The store's file in the per-user folder ("" without one), and a save
     // of the store there.
     static std::string RutaPreferencias();
-    bool GuardaPreferencias();
-    // A store value in 0..100 as a master volume in 0..1: clamped, and the
-    // key's default when the value is not a number.
-    static float VolumenDeAlmacen(const char* szValor, int iDefecto);
-    // A volume in 0..1 as the store keeps it, 0..100: rounded to the nearest
-    // (0.7 is 70, never 69) and clamped.
-    static int VolumenParaAlmacen(float fVolumen);
+    bool GuardaPreferencias() override;
     // The master volumes of the store, each in 0..1.
     float VolumenMusica();
     float VolumenSonido();
@@ -110,7 +154,7 @@ public:
     bool CargaNiveles();
     // Copies the slot of (group, part, difficulty) into m_NivelActual; a
     // slot outside the catalogue gives the defaults.
-    void EligeNivel(int iGrupo, int iParte, int iDificultad);
+    void EligeNivel(int iGrupo, int iParte, int iDificultad) override;
     static int NumeroNivelesPorDificultad() { return NIVELES_POR_DIFICULTAD; }
 
     // One step of the screen-change state machine (pure): the next state,
@@ -121,13 +165,17 @@ public:
     };
     static PasoTransicion SiguientePaso(int iEstado, bool bFundidoParado, bool bActualCerrando);
 
-    // Screen i (0..kNumPantallas - 1) in member order, null while it does
-    // not exist, and the name of its member ("m_pMenuOpciones").
+    // Screen i (0..kNumPantallas - 1) in id order, null while it does not
+    // exist, and the name it is known by ("m_pMenuOpciones").
     CMenuObj* Pantalla(int i);
     static const char* MiembroPantalla(int i);
 
-    // Test seam: the screen of that member name ("m_pMenuCreditos") fails
-    // its Crea as if it had failed itself; null for none.
+    // Test seam: p takes the place of the screen of that id, and the one it
+    // replaced is returned; the caller puts that one back before the
+    // manager is released (the manager deletes what it holds then).
+    CMenuObj* SustituyePantalla(IdPantalla id, CMenuObj* p);
+    // Test seam: the screen of that name ("m_pMenuCreditos") fails its Crea
+    // as if it had failed itself; null for none.
     static void FuerzaFalloPantalla(const char* szMiembro);
     // Why the last Crea failed, in words naming what could not be had (a
     // level file that cannot be read, a screen that could not be made); ""
@@ -136,35 +184,6 @@ public:
 
     bool m_bCreado = false;
     int m_bPrimerMenuElegido = 0;
-    CMenuOpcionesTazmo* m_pMenuOpciones = nullptr;
-    CMenuIdiomas* m_pMenuIdiomas = nullptr;
-    CMenuAudio* m_pMenuAudio = nullptr;
-    CMenuVideo* m_pMenuVideo = nullptr;
-    CMenuControles* m_pMenuControles = nullptr;
-    CMenuPrincipal* m_pMenuPrincipal = nullptr;
-    CMenuJuego* m_pMenuJuego = nullptr;
-    CMenuJuegoSoloSellos* m_pMenuJuegoSoloSellos = nullptr;
-    CMenuJuegoSoloConcentrar* m_pMenuJuegoSoloConcentrar = nullptr;
-    CMenuJuegoSoloAtaques* m_pMenuJuegoSoloAtaques = nullptr;
-    CMenuPerfil* m_pMenuPerfil = nullptr;
-    CMenuInGame* m_pMenuInGame = nullptr;
-    CMenuCofreTesoro* m_pMenuCofreTesoro = nullptr;
-    CMenuJapSecuencia* m_pMenuJapSecuencia = nullptr;
-    CMenuSeleccionAvatar* m_pMenuSeleccionAvatar = nullptr;
-    CMenuModoHistoria* m_pMenuModoHistoria = nullptr;
-    CMenuAyuda* m_pMenuAyuda = nullptr;
-    CMenuAyudaAnimado* m_pMenuAyudaAnimado = nullptr;
-    CMenuPresentacionCapitulo* m_pMenuPresentacionCapitulo = nullptr;
-    CMenuBolsasDePiezas* m_pMenuBolsasDePiezas = nullptr;
-    CMenuPersonajes* m_pMenuPersonajes = nullptr;
-    CVisorPersonaje* m_pVisorPersonaje = nullptr;
-    CMenuGaleria* m_pMenuGaleria = nullptr;
-    CMenuSellos* m_pMenuSellos = nullptr;
-    CMenuTrofeos* m_pMenuTrofeos = nullptr;
-    CMenuCapitulos* m_pMenuCapitulos = nullptr;
-    CMenuPresentacion* m_pMenuPresentacion = nullptr;
-    CMenuParametrosModosExtra* m_pMenuParametrosModosExtra = nullptr;
-    CMenuCreditos* m_pMenuCreditos = nullptr;
     CCartelCargando* m_pCartelCargando = nullptr;
     CCuadroHint* m_pCuadroHint = nullptr;
     CGestorDesbloqueos* m_pGestorDesbloqueos = nullptr;
@@ -184,6 +203,9 @@ private:
     void LiberaPantallas();
     void EligePrimerMenu();
     void EjecutaTransicion();
+
+    // Every screen by id, null while it does not exist.
+    CMenuObj* m_apPantallas[kNumPantallas] = {};
 };
 
 extern CMenuMaestro* g_pMenuMaestro;

@@ -13,15 +13,11 @@
 #include "game/Personajes.h"
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/MenuJuego.h"
+#include "game/play/TablaNiveles.h"
 #include "game/profiles/GestorDesbloqueos.h"
 #include "game/profiles/Perfiles.h"
 #include "game/profiles/RegistroPerfil.h"
-#include "game/screens/MenuCreditos.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/MenuPerfil.h"
-#include "game/screens/MenuPrincipal.h"
-#include "game/screens/MenuPresentacionCapitulo.h"
-#include "game/screens/cofre/MenuCofreTesoro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
@@ -99,7 +95,7 @@ std::string MarcadorModo(const char* szPrefijo, int iDificultad)
     return std::string(szPrefijo) + std::to_string(iDificultad);
 }
 
-CGestorDesbloqueos* Gestor() { return g_pMenuMaestro ? g_pMenuMaestro->GestorDesbloqueos() : nullptr; }
+CGestorDesbloqueos* Gestor() { return Navegacion() ? Navegacion()->GestorDesbloqueos() : nullptr; }
 
 
 } // namespace
@@ -590,9 +586,9 @@ void CMenuModoHistoria::ActualizaMensajes()
 const EntradaNivel* CMenuModoHistoria::EntradaEtapa(int iEtapa) const
 {
     int c = 0, p = 0;
-    if (!g_pMenuMaestro || !CapituloYParte(iEtapa, c, p)) return nullptr;
+    if (!Navegacion() || !CapituloYParte(iEtapa, c, p)) return nullptr;
     const RegistroPerfil* pPerfil = Perfil();
-    return g_pMenuMaestro->m_TablaNiveles.Entrada(pPerfil ? pPerfil->m_iDificultad : DIFICULTAD_INICIAL, c, p);
+    return Navegacion()->TablaNiveles().Entrada(pPerfil ? pPerfil->m_iDificultad : DIFICULTAD_INICIAL, c, p);
 }
 
 void CMenuModoHistoria::EligeEtapa(int iEtapa)
@@ -622,9 +618,9 @@ void CMenuModoHistoria::EmpiezaEtapa(int iEtapa)
         }
         return;
     }
-    CMenuPresentacionCapitulo* pCarta = g_pMenuMaestro ? g_pMenuMaestro->m_pMenuPresentacionCapitulo : nullptr;
     // A card that cannot be built is passed over as if play were pressed.
-    if (!pCarta || !pCarta->Crea(CapituloDe(iEtapa))) {
+    CMenuObj* pCarta = Navegacion() ? Navegacion()->CartaCapitulo(CapituloDe(iEtapa)) : nullptr;
+    if (!pCarta) {
         EmpiezaJuego(iEtapa);
         return;
     }
@@ -634,7 +630,7 @@ void CMenuModoHistoria::EmpiezaEtapa(int iEtapa)
 
 bool CMenuModoHistoria::TocaSecuencia(const char* szFichero)
 {
-    CMenuJapSecuencia* pHost = g_pMenuMaestro ? g_pMenuMaestro->m_pMenuJapSecuencia : nullptr;
+    CMenuJapSecuencia* pHost = Navegacion() ? Navegacion()->Secuencia() : nullptr;
     if (!pHost || !m_pJapSecTazmo) return true;
     const ConfigSecuenciador config = CJapSecTazmo::ConfigCaja();
     // A stage without a scene plays an empty one, finished at once: its host
@@ -661,8 +657,8 @@ void CMenuModoHistoria::VuelveAlMapaConAviso(const char* szCodigo)
 
 void CMenuModoHistoria::EmpiezaJuego(int iEtapa)
 {
-    CMenuMaestro* m = g_pMenuMaestro;
-    CMenuJuego* pJuego = m ? m->m_pMenuJuego : nullptr;
+    CNavegacion* m = Navegacion();
+    CMenuJuego* pJuego = m ? m->Juego(IdPantalla::JUEGO) : nullptr;
     int c = 0, p = 0;
     if (!pJuego || !CapituloYParte(iEtapa, c, p)) {
         m_iEstado = ESTADO_INACTIVO;
@@ -672,7 +668,7 @@ void CMenuModoHistoria::EmpiezaJuego(int iEtapa)
     const RegistroPerfil* pPerfil = Perfil();
     m->EligeNivel(c, p, pPerfil ? pPerfil->m_iDificultad : DIFICULTAD_INICIAL);
     m_iEstado = ESTADO_JUGANDO;
-    if (!pJuego->IniciaNivel(m->m_NivelActual, EsUltimaDeCapitulo(iEtapa), SubeLineaMaxima(iEtapa))) {
+    if (!pJuego->IniciaNivel(m->NivelActual(), EsUltimaDeCapitulo(iEtapa), SubeLineaMaxima(iEtapa))) {
         // Nothing to play (the stage's files missing or damaged): back to
         // the map, which says so.
         std::fprintf(stderr, "marrowgate: the story stage %d-%d could not be started\n", c, p);
@@ -709,23 +705,21 @@ void CMenuModoHistoria::GuardaVictoria()
 
 void CMenuModoHistoria::AbreCreditos()
 {
-    CMenuCreditos* pCreditos = g_pMenuMaestro ? g_pMenuMaestro->m_pMenuCreditos : nullptr;
+    CMenuObj* pCreditos = Navegacion() ? Navegacion()->CreditosComoHijo() : nullptr;
     if (!pCreditos) return;
-    pCreditos->m_iModo = CMenuCreditos::MODO_HIJO;
-    pCreditos->m_iCodigoFin = -1;
     AnadeHijo(true, pCreditos, false, false);
 }
 
 void CMenuModoHistoria::ActualizaHistoria()
 {
-    CMenuMaestro* m = g_pMenuMaestro;
+    CNavegacion* m = Navegacion();
     if (!m) return;
     switch (m_iEstado) {
     case ESTADO_PRESENTACION: {
-        CMenuPresentacionCapitulo* pCarta = m->m_pMenuPresentacionCapitulo;
-        if (!pCarta || !pCarta->m_bTerminado) break;
-        QuitaHijo(true, pCarta);
-        if (pCarta->m_bJugarYa) {
+        bool bJugarYa = false;
+        if (!m->CartaTerminada(&bJugarYa)) break;
+        QuitaHijo(true, m->Pantalla(IdPantalla::CARTA_CAPITULO));
+        if (bJugarYa) {
             EmpiezaJuego(m_iEtapa);
             break;
         }
@@ -738,12 +732,12 @@ void CMenuModoHistoria::ActualizaHistoria()
         break;
     }
     case ESTADO_ESCENA_INICIAL:
-        if (!m->m_pMenuJapSecuencia || m->m_pMenuJapSecuencia->GetResultado() == -1) break;
-        QuitaHijo(true, m->m_pMenuJapSecuencia);
+        if (!m->Secuencia() || m->Secuencia()->GetResultado() == -1) break;
+        QuitaHijo(true, m->Secuencia());
         EmpiezaJuego(m_iEtapa);
         break;
     case ESTADO_JUGANDO: {
-        CMenuJuego* pJuego = m->m_pMenuJuego;
+        CMenuJuego* pJuego = m->Juego(IdPantalla::JUEGO);
         if (!pJuego || pJuego->Padre() != this) break;
         switch (pJuego->Resultado()) {
         case RESULTADO_VICTORIA: {
@@ -768,18 +762,15 @@ void CMenuModoHistoria::ActualizaHistoria()
             m_iEstado = ESTADO_INACTIVO;
             // The profile screen saves the current profile quietly.
             if (RegistroPerfil* pPerfil = Perfil()) pPerfil->Guarda();
-            if (m->m_pMenuPerfil) {
-                m->m_pMenuPerfil->CambiaModo(CMenuPerfil::MODO_GUARDA);
-                AnadeHijo(true, m->m_pMenuPerfil, false, false);
-            }
+            if (CMenuObj* pGuarda = m->PerfilParaGuardar()) AnadeHijo(true, pGuarda, false, false);
             break;
         default: break;
         }
         break;
     }
     case ESTADO_ESCENA_FINAL:
-        if (!m->m_pMenuJapSecuencia || m->m_pMenuJapSecuencia->GetResultado() == -1) break;
-        QuitaHijo(true, m->m_pMenuJapSecuencia);
+        if (!m->Secuencia() || m->Secuencia()->GetResultado() == -1) break;
+        QuitaHijo(true, m->Secuencia());
         if (m_iEtapa >= kNumEtapas) {
             m_iEstado = ESTADO_CREDITOS;
             AbreCreditos();
@@ -790,7 +781,7 @@ void CMenuModoHistoria::ActualizaHistoria()
         }
         break;
     case ESTADO_CREDITOS:
-        if (m->m_pMenuCreditos && m->m_pMenuCreditos->m_iCodigoFin != -1) m_bMapaVisible = true;
+        if (m->FinCreditos() != -1) m_bMapaVisible = true;
         break;
     default: break;
     }
@@ -799,11 +790,11 @@ void CMenuModoHistoria::ActualizaHistoria()
 void CMenuModoHistoria::NotificaHijoQuitado(CMenuObj* pHijo)
 {
     CMenuObj::NotificaHijoQuitado(pHijo);
-    CMenuMaestro* m = g_pMenuMaestro;
-    if (m_iEstado != ESTADO_REINICIO || !m || !m->m_pMenuJuego || pHijo != m->m_pMenuJuego) return;
-    m->m_pMenuJuego->ReiniciaNivel();
+    CMenuJuego* pJuego = Navegacion() ? Navegacion()->Juego(IdPantalla::JUEGO) : nullptr;
+    if (m_iEstado != ESTADO_REINICIO || !pJuego || pHijo != pJuego) return;
+    pJuego->ReiniciaNivel();
     m_iEstado = ESTADO_JUGANDO;
-    AnadeHijo(true, m->m_pMenuJuego, false, false);
+    AnadeHijo(true, pJuego, false, false);
 }
 
 // ---- Per step ----
@@ -882,12 +873,12 @@ void CMenuModoHistoria::PonEnfocado(bool bEnfocado) { CMenuObj::PonEnfocado(bEnf
 void CMenuModoHistoria::EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor)
 {
     if (iTipo == EVENTO_PULSADO) {
-        CMenuMaestro* m = g_pMenuMaestro;
+        CNavegacion* m = Navegacion();
         switch (iIdEmisor) {
         case ID_VOLVER:
             m_iUltimoContador = -1;
             m_bVictoriaPendiente = false;
-            if (m) m->CambiaMenu(m->m_pMenuPrincipal);
+            if (m) m->CambiaMenu(IdPantalla::PRINCIPAL);
             break;
         case ID_JUGAR:
             if (Progreso() >= kNumEtapas)
@@ -901,10 +892,7 @@ void CMenuModoHistoria::EnviaEvento(int iTipo, int iValor, const char* szTexto, 
             break;
         case ID_COFRE:
             m_bVictoriaPendiente = false;
-            if (m && m->m_pMenuCofreTesoro) {
-                m->m_pMenuCofreTesoro->m_pMenuRetorno = this;
-                m->CambiaMenu(m->m_pMenuCofreTesoro);
-            }
+            if (m) m->AbreConRetorno(IdPantalla::COFRE, this);
             break;
         case ID_LEYENDA:
             AbreMensaje(false, juego::texto::MH21, kNombreMsgBox3);

@@ -9,9 +9,7 @@
 #include "engine/graphics/Sistema2D.h"
 #include "game/CatalogoJuego.h"
 #include "game/play/AltoContraste.h"
-#include "game/screens/MenuIdiomas.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/MenuPrincipal.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/ArrastrableTazmo.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
@@ -70,11 +68,11 @@ constexpr float kEntreBanderas = 1.570796f;
 
 uint8_t Alfa(float p) { return static_cast<uint8_t>(std::clamp(p * 255.0f, 0.0f, 255.0f)); }
 
-CMultiPreferencias* Almacen() { return g_pMenuMaestro ? g_pMenuMaestro->m_pMultiPreferencias : nullptr; }
+CMultiPreferencias* Almacen() { return Navegacion() ? Navegacion()->Almacen() : nullptr; }
 
 void GuardaVolumen(const char* szClave, float v)
 {
-    if (CMultiPreferencias* m = Almacen()) m->AsignaEntero(szClave, CMenuMaestro::VolumenParaAlmacen(v));
+    if (CMultiPreferencias* m = Almacen()) m->AsignaEntero(szClave, CNavegacion::VolumenParaAlmacen(v));
 }
 
 float VolumenFlujos() { return g_pSistemaSonido ? g_pSistemaSonido->GetVolumenFlujos() : 0.0f; }
@@ -235,7 +233,7 @@ void CMenuOpcionesTazmo::PulsaVolumen(bool bMusica)
             g_pSistemaSonido->CambiaVolumenMuestras(v);
     }
     // The store follows at once, as it does when a slider is let go.
-    GuardaVolumen(bMusica ? CMenuMaestro::kClaveVolumenMusica : CMenuMaestro::kClaveVolumenSonido, v);
+    GuardaVolumen(bMusica ? CNavegacion::kClaveVolumenMusica : CNavegacion::kClaveVolumenSonido, v);
 }
 
 void CMenuOpcionesTazmo::CambiaAltoContraste()
@@ -255,9 +253,8 @@ void CMenuOpcionesTazmo::CambiaPantalla(int iId)
 
 void CMenuOpcionesTazmo::AbreIdiomas()
 {
-    CMenuIdiomas* pIdiomas = g_pMenuMaestro ? g_pMenuMaestro->m_pMenuIdiomas : nullptr;
+    CMenuObj* pIdiomas = Navegacion() ? Navegacion()->IdiomasDesdeOpciones() : nullptr;
     if (!pIdiomas) return;
-    pIdiomas->m_iModo = CMenuIdiomas::MODO_NORMAL;
     AnadeHijo(true, pIdiomas, true, false);
 }
 
@@ -267,17 +264,20 @@ void CMenuOpcionesTazmo::Vuelve()
         Cierra(true);
         return;
     }
-    if (!g_pMenuMaestro) return;
-    g_pMenuMaestro->GuardaPreferencias();
+    CNavegacion* n = Navegacion();
+    if (!n) return;
+    n->GuardaPreferencias();
     // Without an opener the main menu is the way back.
-    CMenuObj* pDestino = m_pMenuRetorno ? m_pMenuRetorno : g_pMenuMaestro->m_pMenuPrincipal;
-    g_pMenuMaestro->CambiaMenu(pDestino);
+    if (m_pMenuRetorno)
+        n->CambiaMenu(m_pMenuRetorno);
+    else
+        n->CambiaMenu(IdPantalla::PRINCIPAL);
 }
 
 void CMenuOpcionesTazmo::GuardaVolumenes()
 {
-    GuardaVolumen(CMenuMaestro::kClaveVolumenMusica, VolumenFlujos());
-    GuardaVolumen(CMenuMaestro::kClaveVolumenSonido, VolumenMuestras());
+    GuardaVolumen(CNavegacion::kClaveVolumenMusica, VolumenFlujos());
+    GuardaVolumen(CNavegacion::kClaveVolumenSonido, VolumenMuestras());
 }
 
 void CMenuOpcionesTazmo::Arrastra(int iId, const char*)

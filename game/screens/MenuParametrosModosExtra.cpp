@@ -5,15 +5,9 @@
 #include "engine/graphics/Sistema2D.h"
 #include "game/CatalogoJuego.h"
 #include "game/play/MenuJuego.h"
-#include "game/play/MenuJuegoSoloAtaques.h"
-#include "game/play/MenuJuegoSoloConcentrar.h"
-#include "game/play/MenuJuegoSoloSellos.h"
 #include "game/profiles/Marcadores.h"
 #include "game/profiles/Perfiles.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/MenuModoHistoria.h"
-#include "game/screens/MenuPrincipal.h"
-#include "game/screens/cofre/MenuCofreTesoro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
@@ -466,11 +460,12 @@ void CMenuParametrosModosExtra::Actualiza()
 
 CMenuJuego* CMenuParametrosModosExtra::JuegoDeBoton(int iBoton) const
 {
-    if (!g_pMenuMaestro || iBoton < 0 || iBoton >= NUM_BOTONES_NIVEL) return nullptr;
+    CNavegacion* n = Navegacion();
+    if (!n || iBoton < 0 || iBoton >= NUM_BOTONES_NIVEL) return nullptr;
     switch (kNiveles[static_cast<size_t>(iBoton)].iModo) {
-    case MODO_SOLO_SELLOS: return g_pMenuMaestro->m_pMenuJuegoSoloSellos;
-    case MODO_ATAQUES: return g_pMenuMaestro->m_pMenuJuegoSoloAtaques;
-    case MODO_CONCENTRAR: return g_pMenuMaestro->m_pMenuJuegoSoloConcentrar;
+    case MODO_SOLO_SELLOS: return n->Juego(IdPantalla::JUEGO_SOLO_SELLOS);
+    case MODO_ATAQUES: return n->Juego(IdPantalla::JUEGO_SOLO_ATAQUES);
+    case MODO_CONCENTRAR: return n->Juego(IdPantalla::JUEGO_SOLO_CONCENTRAR);
     default: return nullptr;
     }
 }
@@ -481,8 +476,8 @@ void CMenuParametrosModosExtra::EmpiezaNivel(int iBoton)
     if (!pJuego || m_iEstado != ESTADO_INACTIVO) return;
     const FilaNivel& f = kNiveles[static_cast<size_t>(iBoton)];
     const int d = Dificultad();
-    g_pMenuMaestro->EligeNivel(f.iGrupo, f.iParte, d);
-    RegistroNivel& n = g_pMenuMaestro->m_NivelActual;
+    Navegacion()->EligeNivel(f.iGrupo, f.iParte, d);
+    RegistroNivel& n = Navegacion()->NivelActual();
     n.m_iNivelModoExtra = f.iNivelModoExtra;
     const int iMarcador = MarcadorAlGanar(iBoton, d);
     if (iMarcador != MARCADOR_NINGUNO) n.m_iMarcadorAlGanar = iMarcador;
@@ -508,13 +503,10 @@ void CMenuParametrosModosExtra::EnviaEvento(int iTipo, int, const char*, int iId
     switch (iIdEmisor) {
     case ID_INSTRUCCIONES: MuestraInstrucciones(); break;
     case ID_COFRE:
-        if (g_pMenuMaestro && g_pMenuMaestro->m_pMenuCofreTesoro) {
-            g_pMenuMaestro->m_pMenuCofreTesoro->m_pMenuRetorno = this;
-            g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuCofreTesoro);
-        }
+        if (CNavegacion* n = Navegacion()) n->AbreConRetorno(IdPantalla::COFRE, this);
         break;
     case ID_VOLVER:
-        if (g_pMenuMaestro) g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuPrincipal);
+        if (CNavegacion* n = Navegacion()) n->CambiaMenu(IdPantalla::PRINCIPAL);
         break;
     default: break;
     }

@@ -6,9 +6,7 @@
 #include "engine/graphics/Sistema2D.h"
 #include "engine/ui/QuadreGrafic.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/MenuPresentacion.h"
-#include "game/screens/MenuPrincipal.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/BotonTazmo.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
 #include "platform/Paths.h"
@@ -578,8 +576,8 @@ void CMenuPerfil::Actualiza()
                 m_iModo = MODO_INACTIVO;
                 m_iEstado = ESTADO_TERMINADO;
                 Cierra(false);
-            } else if (m_iModo == MODO_ELECCION && g_pMenuMaestro) {
-                g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuPrincipal);
+            } else if (m_iModo == MODO_ELECCION && Navegacion()) {
+                Navegacion()->CambiaMenu(IdPantalla::PRINCIPAL);
             }
         } else if (m_iModo == MODO_GUARDA || m_iModo == MODO_GUARDA_AVISANDO || m_iModo == MODO_ELECCION) {
             PasoDialogo();
@@ -635,7 +633,7 @@ void CMenuPerfil::EnviaEvento(int iTipo, int iValor, const char* szTexto, int iI
             return;
         }
         if (iIdEmisor == ID_PRESENTACION && m_iModo == MODO_ELECCION) {
-            if (g_pMenuMaestro) g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuPresentacion);
+            if (CNavegacion* n = Navegacion()) n->CambiaMenu(IdPantalla::PRESENTACION);
             return;
         }
         struct {

@@ -9,7 +9,7 @@
 #include "engine/graphics/Sistema2D.h"
 #include "engine/graphics/SistemaCacheEfectos.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/MenuMaestro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 
 #include <algorithm>
@@ -267,10 +267,10 @@ void CMenuPresentacion::Actualiza()
         // button neither repeats the sound nor restarts the change.
         CRaton* pRaton = g_pRatones ? g_pRatones->Raton(0) : nullptr;
         const bool bBoton = pRaton && pRaton->Pulsado(0);
-        if (bBoton && !m_bBotonAntes && m_iSalidas == 0 && Padre() && g_pMenuMaestro) {
+        if (bBoton && !m_bBotonAntes && m_iSalidas == 0 && Padre() && Navegacion()) {
             ++m_iSalidas;
             tazmo::TocaSonido(m_iSonidoPulsar);
-            g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PerfilParaElegir());
+            Navegacion()->CambiaMenu(Navegacion()->PerfilParaElegir());
         }
         m_bBotonAntes = bBoton;
         m_fGiro += 1.0f;

@@ -8,9 +8,9 @@
 #include "game/profiles/GestorDesbloqueos.h"
 #include "game/profiles/Perfiles.h"
 #include "game/profiles/RegistroPerfil.h"
-#include "game/screens/MenuMaestro.h"
 #include "game/screens/MenuModoHistoria.h"
 #include "game/Personajes.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
 
@@ -150,7 +150,7 @@ void CMenuPresentacionCapitulo::Actualiza()
             AnadeHijo(false, m_pBotonSaltar, false, false);
         } else {
             m_pBotonJugar->ColocaEnCentro(kUnBotonX, kBotonesY);
-            if (CGestorDesbloqueos* d = g_pMenuMaestro ? g_pMenuMaestro->GestorDesbloqueos() : nullptr)
+            if (CGestorDesbloqueos* d = Navegacion() ? Navegacion()->GestorDesbloqueos() : nullptr)
                 d->Desbloquea(szMarcador, false);
             AnadeHijo(false, m_pBotonJugar, false, false);
         }

@@ -6,13 +6,7 @@
 #include "game/CatalogoJuego.h"
 #include "game/profiles/GestorDesbloqueos.h"
 #include "game/profiles/Perfiles.h"
-#include "game/screens/MenuCreditos.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/MenuModoHistoria.h"
-#include "game/screens/MenuOpcionesTazmo.h"
-#include "game/screens/MenuParametrosModosExtra.h"
-#include "game/screens/MenuPerfil.h"
-#include "game/screens/cofre/MenuCofreTesoro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
 #include "game/screens/widgets/MsgBoxDificultad.h"
@@ -66,7 +60,6 @@ constexpr const char* kPaginas[CMenuPrincipal::kNumPaginas] = {
 // The explanation: one button, which Escape presses too.
 const BotonMensaje kBotonExplicacion[] = {{CodigoFLI(texto::ACEP), -1, true, false}};
 
-CMenuPerfil* Perfil() { return g_pMenuMaestro ? g_pMenuMaestro->m_pMenuPerfil : nullptr; }
 
 } // namespace
 
@@ -153,10 +146,9 @@ void CMenuPrincipal::IniciaTransicion(bool bEntrada)
     if (bEntrada) {
         // Each visit saves the current profile quietly; the profile screen
         // leaves by itself when it is done.
-        if (CMenuPerfil* p = Perfil(); p && p->EstaCreado() && p->Padre() != this) {
-            p->CambiaModo(CMenuPerfil::MODO_GUARDA);
-            AnadeHijo(true, p, false, false);
-        }
+        CNavegacion* n = Navegacion();
+        if (CMenuObj* p = n ? n->Pantalla(IdPantalla::PERFIL) : nullptr; p && n->PerfilCreado() && p->Padre() != this)
+            AnadeHijo(true, n->PerfilParaGuardar(), false, false);
     }
     CBaseMenu::IniciaTransicion(bEntrada);
 }
@@ -185,15 +177,13 @@ bool CMenuPrincipal::PreparaExplicacion()
 void CMenuPrincipal::EligeDificultad(int iDificultad)
 {
     if (RegistroPerfil* p = PerfilActualJuego()) p->FijaDificultad(iDificultad);
-    if (!g_pMenuMaestro) return;
+    CNavegacion* n = Navegacion();
+    if (!n) return;
     if (m_iModo == MODO_HISTORIA) {
-        g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuModoHistoria);
+        n->CambiaMenu(IdPantalla::MAPA_HISTORIA);
         return;
     }
-    if (CMenuParametrosModosExtra* p = g_pMenuMaestro->m_pMenuParametrosModosExtra) {
-        p->Crea(m_iModo);
-        g_pMenuMaestro->CambiaMenu(p);
-    }
+    n->AbreModosExtra(m_iModo);
 }
 
 void CMenuPrincipal::Actualiza()
@@ -260,32 +250,23 @@ void CMenuPrincipal::EnviaEvento(int iTipo, int iValor, const char* szTexto, int
         m_iEstado = ESTADO_DIFICULTAD;
         return;
     }
-    if (!g_pMenuMaestro) return;
+    CNavegacion* n = Navegacion();
+    if (!n) return;
     switch (iIdEmisor) {
     case ID_COFRE:
-        if (g_pMenuMaestro->m_pMenuCofreTesoro) g_pMenuMaestro->m_pMenuCofreTesoro->m_pMenuRetorno = this;
-        g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuCofreTesoro);
+        n->AbreConRetorno(IdPantalla::COFRE, this);
         m_iEstado = ESTADO_COFRE;
         return;
-    case ID_CREDITOS:
-        if (g_pMenuMaestro->m_pMenuCreditos) g_pMenuMaestro->m_pMenuCreditos->m_iModo = CMenuCreditos::MODO_DESDE_MENU;
-        g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuCreditos);
-        return;
+    case ID_CREDITOS: n->AbreCreditosDesdeMenu(); return;
     case ID_PERFIL:
-        g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PerfilParaElegir());
+        n->CambiaMenu(n->PerfilParaElegir());
         m_iEstado = ESTADO_PERFIL;
         return;
     case ID_OPCIONES:
-        if (CMenuOpcionesTazmo* o = g_pMenuMaestro->m_pMenuOpciones) {
-            o->m_pMenuRetorno = this;
-            o->m_bDesdeJuego = false;
-        }
-        g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuOpciones);
+        n->AbreConRetorno(IdPantalla::OPCIONES, this);
         m_iEstado = ESTADO_OPCIONES;
         return;
-    case ID_SALIR:
-        g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PerfilParaElegir());
-        return;
+    case ID_SALIR: n->CambiaMenu(n->PerfilParaElegir()); return;
     default: return;
     }
 }

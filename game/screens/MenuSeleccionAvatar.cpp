@@ -5,7 +5,8 @@
 #include "engine/graphics/Sprite.h"
 #include "game/CatalogoJuego.h"
 #include "game/Personajes.h"
-#include "game/screens/MenuMaestro.h"
+#include "game/play/RegistroNivel.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
 
@@ -142,8 +143,8 @@ void CMenuSeleccionAvatar::Elige(int i)
     m_abElegido[i] = true;
     QuitaHijo(false, m_apBotones[i]);
     // Each pick overwrites the record: the last one stays.
-    if (g_pMenuMaestro) {
-        PersonajeNivel& p = g_pMenuMaestro->m_NivelActual.m_Personaje;
+    if (Navegacion()) {
+        PersonajeNivel& p = Navegacion()->NivelActual().m_Personaje;
         p.m_bElegido = true;
         p.m_iPersonaje = PersonajeDeBoton(i);
         p.m_bFijado = true;

@@ -147,7 +147,7 @@ bool Abierta(kit::CJuegoPrueba& juego, CMenuObj* pCaja, CMenuObj* pDueno, int n 
 // The profile screen's current box, once open (its two boxes swap roles).
 bool CajaPerfil(kit::CJuegoPrueba& juego, int n = 120)
 {
-    CMenuPerfil* p = M()->m_pMenuPerfil;
+    CMenuPerfil* p = M()->PantallaDe<IdPantalla::PERFIL>();
     for (int i = 0; i < n; ++i) {
         if (!p->m_bSiguienteListo && p->Mensaje()->Padre() == p && !p->Mensaje()->EnTransicion()) return true;
         juego.Paso();
@@ -168,7 +168,7 @@ void PrimeraVez(CCamino& camino)
     kit::CJuegoPrueba juego("capturas_idiomas", {}, kit::CJuegoPrueba::PRIMERA_VEZ);
     if (!juego.Iniciado()) return camino.Falla("01_idiomas", "the game did not start");
     juego.Pasos(2);
-    if (!Quieta(juego, M()->m_pMenuIdiomas))
+    if (!Quieta(juego, M()->PantallaDe<IdPantalla::IDIOMAS>()))
         return camino.Falla("01_idiomas", "the language screen did not come");
     juego.Pasos(kPasosAsentar);
     camino.Guarda(juego, "01_idiomas");
@@ -180,14 +180,14 @@ void PrimerCamino(CCamino& camino)
 {
     kit::CJuegoPrueba juego("capturas_camino");
     if (!juego.Iniciado()) return camino.Falla("02_presentacion", "the game did not start");
-    CMenuObj* pTitulo = M()->m_pMenuPresentacion;
+    CMenuObj* pTitulo = M()->PantallaDe<IdPantalla::PRESENTACION>();
     juego.Pasos(2);
     if (!Quieta(juego, pTitulo)) return camino.Falla("02_presentacion", "the title screen did not come");
     juego.Pasos(90);
     camino.Guarda(juego, "02_presentacion");
 
     Clic(juego, 512.0f, 384.0f);
-    CMenuObj* pPerfil = M()->m_pMenuPerfil;
+    CMenuObj* pPerfil = M()->PantallaDe<IdPantalla::PERFIL>();
     if (!Quieta(juego, pPerfil)) return camino.Falla("03_perfil", "the profile screen did not come");
     juego.MueveRaton(1010.0f, 20.0f);
     juego.Pasos(kPasosAsentar);
@@ -199,7 +199,7 @@ void PrimerCamino(CCamino& camino)
     juego.Tecla(TECLA_ENTER);
     if (!CajaPerfil(juego)) return camino.Falla("04_menu_principal", "the profile was not saved");
     juego.Tecla(TECLA_ENTER);
-    CMenuPrincipal* pPrincipal = M()->m_pMenuPrincipal;
+    CMenuPrincipal* pPrincipal = M()->PantallaDe<IdPantalla::PRINCIPAL>();
     if (!Quieta(juego, pPrincipal))
         return camino.Falla("04_menu_principal", "the main menu did not come");
     // Its explanation, told once, answered.
@@ -212,7 +212,7 @@ void PrimerCamino(CCamino& camino)
     juego.Pasos(kPasosAsentar);
     camino.Guarda(juego, "04_menu_principal");
 
-    if (!juego.Pulsa("MENUPRINCIPAL_BUT_Opciones") || !Quieta(juego, M()->m_pMenuOpciones))
+    if (!juego.Pulsa("MENUPRINCIPAL_BUT_Opciones") || !Quieta(juego, M()->PantallaDe<IdPantalla::OPCIONES>()))
         camino.Falla("05_opciones", "the options screen did not come");
     else {
         juego.MueveRaton(1010.0f, 20.0f);
@@ -220,7 +220,7 @@ void PrimerCamino(CCamino& camino)
         camino.Guarda(juego, "05_opciones");
     }
 
-    if (!Abre(juego, M()->m_pMenuCreditos))
+    if (!Abre(juego, M()->PantallaDe<IdPantalla::CREDITOS>()))
         camino.Falla("06_creditos", "the credits did not come");
     else {
         juego.Pasos(60);
@@ -231,7 +231,7 @@ void PrimerCamino(CCamino& camino)
         !Abierta(juego, pPrincipal->Dificultad(), pPrincipal))
         return camino.Falla("07_mapa", "the difficulty box did not come");
     juego.Pasos(5);
-    if (!juego.Pulsa("BoxDif_0") || !Quieta(juego, M()->m_pMenuModoHistoria) ||
+    if (!juego.Pulsa("BoxDif_0") || !Quieta(juego, M()->PantallaDe<IdPantalla::MAPA_HISTORIA>()) ||
         !kit::EsperaMapaQuieto(juego, 1500))
         return camino.Falla("07_mapa", "the story map did not settle");
     juego.Pasos(kPasosAsentar);
@@ -249,7 +249,7 @@ void Tutorial(CCamino& camino)
     juego.Pasos(60);
     camino.Guarda(juego, "08_juego");
 
-    CMenuObj* pPausa = M()->m_pMenuInGame;
+    CMenuObj* pPausa = M()->PantallaDe<IdPantalla::EN_JUEGO>();
     if (!partida.Pulsa("MENUJUEGOFINAL_BUT_Pausa")) return camino.Falla("09_pausa", "no pause button");
     for (int i = 0; i < 120 && (!pPausa->Padre() || pPausa->EnTransicion()); ++i) juego.Paso();
     if (!pPausa->Padre()) return camino.Falla("09_pausa", "the pause menu did not open");
@@ -263,7 +263,7 @@ void Escena(CCamino& camino)
 {
     kit::CPartidaPrueba partida("capturas_escena");
     kit::CJuegoPrueba& juego = partida.JuegoPrueba();
-    CMenuModoHistoria* pMapa = M() ? M()->m_pMenuModoHistoria : nullptr;
+    CMenuModoHistoria* pMapa = M() ? M()->PantallaDe<IdPantalla::MAPA_HISTORIA>() : nullptr;
     const int iEtapa = EtapaHistoria(0, 1);
     if (!partida.Iniciado() || !pMapa || iEtapa < 0) return camino.Falla("10_escena", "the game did not start");
     RegistroPerfil& perfil = partida.Perfil();
@@ -271,7 +271,7 @@ void Escena(CCamino& camino)
     if (!Abre(juego, pMapa)) return camino.Falla("10_escena", "the story map did not come");
     ReiniciaAleatorio();
     pMapa->EmpiezaEtapa(iEtapa);
-    CMenuObj* pHost = M()->m_pMenuJapSecuencia;
+    CMenuObj* pHost = M()->PantallaDe<IdPantalla::SECUENCIA>();
     int i = 0;
     for (; i < 600 && !(pHost->Padre() == pMapa && !pHost->EnTransicion()); ++i)
         juego.Paso();
@@ -292,13 +292,13 @@ void Cofre(CCamino& camino)
         CMenuObj* p;
     };
     const Pantalla pantallas[] = {
-        {"11_cofre", M()->m_pMenuCofreTesoro},
-        {"12_cofre_personajes", M()->m_pMenuPersonajes},
-        {"14_cofre_capitulos", M()->m_pMenuCapitulos},
-        {"15_cofre_galeria", M()->m_pMenuGaleria},
-        {"16_cofre_bolsas", M()->m_pMenuBolsasDePiezas},
-        {"17_cofre_trofeos", M()->m_pMenuTrofeos},
-        {"18_cofre_sellos", M()->m_pMenuSellos},
+        {"11_cofre", M()->PantallaDe<IdPantalla::COFRE>()},
+        {"12_cofre_personajes", M()->PantallaDe<IdPantalla::PERSONAJES>()},
+        {"14_cofre_capitulos", M()->PantallaDe<IdPantalla::CAPITULOS>()},
+        {"15_cofre_galeria", M()->PantallaDe<IdPantalla::GALERIA>()},
+        {"16_cofre_bolsas", M()->PantallaDe<IdPantalla::BOLSAS>()},
+        {"17_cofre_trofeos", M()->PantallaDe<IdPantalla::TROFEOS>()},
+        {"18_cofre_sellos", M()->PantallaDe<IdPantalla::SELLOS>()},
     };
     for (const Pantalla& p : pantallas) {
         if (!Abre(juego, p.p)) {
@@ -309,8 +309,8 @@ void Cofre(CCamino& camino)
         juego.Pasos(5);
         camino.Guarda(juego, p.szNombre);
         // The viewer opens on the first character of the list.
-        if (p.p == M()->m_pMenuPersonajes) {
-            CMenuObj* pVisor = M()->m_pVisorPersonaje;
+        if (p.p == M()->PantallaDe<IdPantalla::PERSONAJES>()) {
+            CMenuObj* pVisor = M()->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
             if (!juego.Pulsa("MPerso_0") || !Quieta(juego, pVisor)) {
                 camino.Falla("13_cofre_visor", "the character viewer did not come");
                 continue;

@@ -3,8 +3,7 @@
 #include "engine/core/GestorFLIs.h"
 #include "engine/graphics/SPM.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/cofre/MenuCofreTesoro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
@@ -69,6 +68,5 @@ bool CMenuBolsasDePiezas::CreaPropios()
 void CMenuBolsasDePiezas::EnviaEvento(int iTipo, int, const char*, int iIdEmisor)
 {
     // A bag's press changes nothing.
-    if (iTipo == EVENTO_PULSADO && iIdEmisor == ID_VOLVER && g_pMenuMaestro)
-        g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuCofreTesoro);
+    if (iTipo == EVENTO_PULSADO && iIdEmisor == ID_VOLVER && Navegacion()) Navegacion()->CambiaMenu(IdPantalla::COFRE);
 }

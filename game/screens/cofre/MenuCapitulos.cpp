@@ -9,8 +9,8 @@
 #include "engine/graphics/Sprite.h"
 #include "game/CatalogoJuego.h"
 #include "game/play/CatalogoNiveles.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/cofre/MenuCofreTesoro.h"
+#include "game/play/TablaNiveles.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
@@ -69,8 +69,8 @@ int CMenuCapitulos::NumEscenas(int c)
 
 std::string CMenuCapitulos::Escena(int c, int p)
 {
-    if (!g_pMenuMaestro || p < 0 || p >= NumEscenas(c)) return {};
-    const EntradaNivel* e = g_pMenuMaestro->m_TablaNiveles.Entrada(kDificultadEscenas, c, p);
+    if (!Navegacion() || p < 0 || p >= NumEscenas(c)) return {};
+    const EntradaNivel* e = Navegacion()->TablaNiveles().Entrada(kDificultadEscenas, c, p);
     return e ? e->JAPSECOUTRO : std::string();
 }
 
@@ -212,7 +212,7 @@ void CMenuCapitulos::EnviaEvento(int iTipo, int, const char*, int iIdEmisor)
     // While a chapter plays, the screen's own buttons do nothing.
     if (iTipo != EVENTO_PULSADO || !m_bCreado || m_iCapitulo >= 0 || Reproduciendo()) return;
     if (iIdEmisor == ID_VOLVER) {
-        if (g_pMenuMaestro) g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuCofreTesoro);
+        if (CNavegacion* n = Navegacion()) n->CambiaMenu(IdPantalla::COFRE);
     } else if (iIdEmisor >= 0 && iIdEmisor < kNumCapitulos) {
         m_iCapitulo = iIdEmisor;
     }

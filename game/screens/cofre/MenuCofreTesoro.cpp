@@ -2,14 +2,7 @@
 
 #include "engine/core/GestorFLIs.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/MenuPrincipal.h"
-#include "game/screens/cofre/MenuBolsasDePiezas.h"
-#include "game/screens/cofre/MenuCapitulos.h"
-#include "game/screens/cofre/MenuGaleria.h"
-#include "game/screens/cofre/MenuPersonajes.h"
-#include "game/screens/cofre/MenuSellos.h"
-#include "game/screens/cofre/MenuTrofeos.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
@@ -60,15 +53,15 @@ bool CMenuCofreTesoro::SePuedeAbrir(CMenuObj* pPantalla)
 
 CMenuObj* CMenuCofreTesoro::PantallaDeIcono(int iId)
 {
-    CMenuMaestro* m = g_pMenuMaestro;
-    if (!m) return nullptr;
+    CNavegacion* n = Navegacion();
+    if (!n) return nullptr;
     switch (iId) {
-    case ID_PERSONAJES: return m->m_pMenuPersonajes;
-    case ID_CAPITULOS: return m->m_pMenuCapitulos;
-    case ID_GALERIA: return m->m_pMenuGaleria;
-    case ID_BOLSAS: return m->m_pMenuBolsasDePiezas;
-    case ID_TROFEOS: return m->m_pMenuTrofeos;
-    case ID_SELLOS: return m->m_pMenuSellos;
+    case ID_PERSONAJES: return n->Pantalla(IdPantalla::PERSONAJES);
+    case ID_CAPITULOS: return n->Pantalla(IdPantalla::CAPITULOS);
+    case ID_GALERIA: return n->Pantalla(IdPantalla::GALERIA);
+    case ID_BOLSAS: return n->Pantalla(IdPantalla::BOLSAS);
+    case ID_TROFEOS: return n->Pantalla(IdPantalla::TROFEOS);
+    case ID_SELLOS: return n->Pantalla(IdPantalla::SELLOS);
     default: return nullptr;
     }
 }
@@ -99,14 +92,16 @@ bool CMenuCofreTesoro::CreaPropios()
 void CMenuCofreTesoro::EnviaEvento(int iTipo, int, const char*, int iIdEmisor)
 {
     // Only presses are taken, and nothing is passed on.
-    if (iTipo != EVENTO_PULSADO || !g_pMenuMaestro) return;
-    CMenuMaestro* m = g_pMenuMaestro;
+    CNavegacion* n = Navegacion();
+    if (iTipo != EVENTO_PULSADO || !n) return;
     if (iIdEmisor == ID_VOLVER) {
-        m->CambiaMenu(DestinoVolver(m_pMenuRetorno, m->m_pMenuPrincipal));
+        n->CambiaMenu(DestinoVolver(m_pMenuRetorno, n->Pantalla(IdPantalla::PRINCIPAL)));
         return;
     }
     CMenuObj* pDestino = PantallaDeIcono(iIdEmisor);
     if (!SePuedeAbrir(pDestino)) return;
-    if (iIdEmisor == ID_GALERIA) m->m_pMenuGaleria->m_pMenuRetorno = this;
-    m->CambiaMenu(pDestino);
+    if (iIdEmisor == ID_GALERIA)
+        n->AbreConRetorno(IdPantalla::GALERIA, this);
+    else
+        n->CambiaMenu(pDestino);
 }

@@ -2,8 +2,7 @@
 
 #include "engine/core/GestorFLIs.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/cofre/MenuCofreTesoro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/story/ImagenSecTazmo.h"
@@ -122,6 +121,6 @@ bool CMenuGaleria::AbreElemento(int k, int i)
 
 CMenuObj* CMenuGaleria::DestinoVolver()
 {
-    return g_pMenuMaestro ? CMenuCofreTesoro::DestinoVolver(m_pMenuRetorno, g_pMenuMaestro->m_pMenuCofreTesoro)
+    return Navegacion() ? (m_pMenuRetorno ? m_pMenuRetorno : Navegacion()->Pantalla(IdPantalla::COFRE))
                           : nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/GestorFLIs.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/MenuMaestro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
@@ -125,7 +125,7 @@ void CMenuPaginado::EnviaEvento(int iTipo, int, const char*, int iIdEmisor)
 {
     if (iTipo != EVENTO_PULSADO || !m_bCreado) return;
     if (iIdEmisor == kIdVolver) {
-        if (CMenuObj* pDestino = DestinoVolver(); pDestino && g_pMenuMaestro) g_pMenuMaestro->CambiaMenu(pDestino);
+        if (CMenuObj* pDestino = DestinoVolver(); pDestino && Navegacion()) Navegacion()->CambiaMenu(pDestino);
     } else if (iIdEmisor >= kIdPrimerHueco && iIdEmisor < kIdPrimerHueco + m_d.iHuecos) {
         m_paginas.Elige(iIdEmisor - kIdPrimerHueco);
     } else if (iIdEmisor == m_d.iIdAnterior) {

@@ -4,9 +4,7 @@
 #include "engine/graphics/SPM.h"
 #include "game/CatalogoJuego.h"
 #include "game/Personajes.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/cofre/MenuCofreTesoro.h"
-#include "game/screens/cofre/VisorPersonaje.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
 
@@ -42,11 +40,8 @@ const Personaje* CMenuPersonajes::PersonajeDeFila(int i)
 
 bool CMenuPersonajes::AbreVisor(const Personaje* p)
 {
-    CMenuMaestro* m = g_pMenuMaestro;
-    if (!m || !m->m_pVisorPersonaje || !p) return false;
-    if (!m->m_pVisorPersonaje->Crea(p->m_iVisor)) return false;
-    m->CambiaMenu(m->m_pVisorPersonaje);
-    return true;
+    CNavegacion* n = Navegacion();
+    return n && p && n->AbreVisorPersonaje(p->m_iVisor);
 }
 
 bool CMenuPersonajes::Crea()
@@ -102,9 +97,9 @@ void CMenuPersonajes::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
 
 void CMenuPersonajes::EnviaEvento(int iTipo, int, const char*, int iIdEmisor)
 {
-    if (iTipo != EVENTO_PULSADO || !g_pMenuMaestro) return;
+    if (iTipo != EVENTO_PULSADO || !Navegacion()) return;
     if (iIdEmisor == ID_VOLVER) {
-        g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuCofreTesoro);
+        Navegacion()->CambiaMenu(IdPantalla::COFRE);
         return;
     }
     // A viewer that cannot be built is not opened: the list stays.

@@ -5,8 +5,7 @@
 #include "engine/graphics/Sprite.h"
 #include "game/CatalogoJuego.h"
 #include "game/play/Figuras.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/cofre/MenuCofreTesoro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 
@@ -173,7 +172,7 @@ bool CMenuSellos::AbreElemento(int, int i)
                              "MenuSellos_BUT_Imagen");
 }
 
-CMenuObj* CMenuSellos::DestinoVolver() { return g_pMenuMaestro ? g_pMenuMaestro->m_pMenuCofreTesoro : nullptr; }
+CMenuObj* CMenuSellos::DestinoVolver() { return Navegacion() ? Navegacion()->Pantalla(IdPantalla::COFRE) : nullptr; }
 
 void CMenuSellos::Actualiza()
 {

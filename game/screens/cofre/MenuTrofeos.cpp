@@ -6,8 +6,7 @@
 #include "engine/ui/CuadreText.h"
 #include "engine/ui/MessageBox.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/cofre/MenuCofreTesoro.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
@@ -204,7 +203,7 @@ void CMenuTrofeos::EnviaEvento(int iTipo, int, const char*, int iIdEmisor)
 {
     if (iTipo != EVENTO_PULSADO || !m_bCreado) return;
     if (iIdEmisor == ID_VOLVER) {
-        if (g_pMenuMaestro) g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuCofreTesoro);
+        if (CNavegacion* n = Navegacion()) n->CambiaMenu(IdPantalla::COFRE);
     } else if (iIdEmisor >= 0 && iIdEmisor < kNumTrofeos) {
         AbreCaja(iIdEmisor);
     }

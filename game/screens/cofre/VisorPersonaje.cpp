@@ -6,8 +6,7 @@
 #include "engine/ui/MessageBox.h"
 #include "game/CatalogoJuego.h"
 #include "game/Personajes.h"
-#include "game/screens/MenuMaestro.h"
-#include "game/screens/cofre/MenuPersonajes.h"
+#include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonIconoTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
@@ -177,7 +176,7 @@ void CVisorPersonaje::EnviaEvento(int iTipo, int, const char*, int iIdEmisor)
     case ID_IZQUIERDA: m_iImagen = ImagenAnterior(m_iImagen, m_nImagenes); break;
     case ID_DERECHA: m_iImagen = ImagenSiguiente(m_iImagen, m_nImagenes); break;
     case ID_VOLVER:
-        if (g_pMenuMaestro) g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuPersonajes);
+        if (CNavegacion* n = Navegacion()) n->CambiaMenu(IdPantalla::PERSONAJES);
         break;
     default: break;
     }

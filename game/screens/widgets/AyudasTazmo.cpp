@@ -10,7 +10,7 @@
 #include "game/Personajes.h"
 #include "game/profiles/Perfiles.h"
 #include "game/profiles/RegistroPerfil.h"
-#include "game/screens/MenuMaestro.h"
+#include "game/screens/Navegacion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,7 +134,7 @@ void MarcaSonido(int iRanura, bool bEnUso)
         g_pGestorSonido->DesmarcaRanuraSonidoEnUso(iRanura);
 }
 
-CSPM* SPMEfectos() { return g_pMenuMaestro ? g_pMenuMaestro->m_pSPMEfectos : nullptr; }
+CSPM* SPMEfectos() { return Navegacion() ? Navegacion()->SPMEfectos() : nullptr; }
 
 void EmiteChispaNovedad(float x, float y, float dx, float dy, float fRotacion)
 {

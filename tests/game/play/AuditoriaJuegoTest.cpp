@@ -42,8 +42,8 @@ TEST(AuditoriaJuego, AStoryStageFindsAllItsContentInEveryLanguage)
     const auto abre = [] {
         CMenuMaestro* m = g_pMenuMaestro;
         m->EligeNivel(0, 2, 0);
-        if (!m->m_pMenuJuego->IniciaNivel(m->m_NivelActual, true, false)) return static_cast<CMenuObj*>(nullptr);
-        CMenuJuego* j = m->m_pMenuJuego;
+        if (!m->PantallaDe<IdPantalla::JUEGO>()->IniciaNivel(m->m_NivelActual, true, false)) return static_cast<CMenuObj*>(nullptr);
+        CMenuJuego* j = m->PantallaDe<IdPantalla::JUEGO>();
         // Both summaries make their texts now, in the language in force.
         j->PreparaResumenInicial();
         j->PreparaResumenFinal();
@@ -72,7 +72,7 @@ TEST(AuditoriaJuego, AStoryStageFindsAllItsContentInEveryLanguage)
     std::string informe;
     for (const auto& l : faltas) informe += "  " + l + "\n";
     EXPECT_TRUE(faltas.empty()) << informe;
-    g_pMenuMaestro->m_pMenuJuego->LiberaNivel();
+    g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO>()->LiberaNivel();
 }
 
 // A stage of curses and bonuses in the attacks mode's look: a curse of every
@@ -87,8 +87,8 @@ TEST(AuditoriaJuego, CursesBonusesAndCoinsFindAllTheirContentInEveryLanguage)
     const auto abre = [&monedas] {
         CMenuMaestro* m = g_pMenuMaestro;
         m->EligeNivel(7, 6, 0);
-        if (!m->m_pMenuJuego->IniciaNivel(m->m_NivelActual, true, false)) return static_cast<CMenuObj*>(nullptr);
-        CMenuJuego* j = m->m_pMenuJuego;
+        if (!m->PantallaDe<IdPantalla::JUEGO>()->IniciaNivel(m->m_NivelActual, true, false)) return static_cast<CMenuObj*>(nullptr);
+        CMenuJuego* j = m->PantallaDe<IdPantalla::JUEGO>();
         for (int t = 1; t <= 11; ++t) {
             j->Ataques()->LanzaMaldicionEn(t, true, 60.0f + 80.0f * static_cast<float>(t), 300.0f, 0.0f);
             j->Ataques()->CargaIndicador((t - 1) % 3, t);
@@ -111,7 +111,7 @@ TEST(AuditoriaJuego, CursesBonusesAndCoinsFindAllTheirContentInEveryLanguage)
     EXPECT_TRUE(faltas.empty()) << informe;
     EXPECT_TRUE(monedas.m_bCreado);
     monedas.Libera();
-    g_pMenuMaestro->m_pMenuJuego->LiberaNivel();
+    g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO>()->LiberaNivel();
 }
 
 TEST(AuditoriaJuego, EveryLevelTuneResolves)

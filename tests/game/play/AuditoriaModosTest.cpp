@@ -34,12 +34,12 @@ using M = CMenuParametrosModosExtra;
 // both summaries made in the language in force.
 CMenuObj* AbreNivel(int iBoton)
 {
-    M* menu = g_pMenuMaestro->m_pMenuParametrosModosExtra;
+    M* menu = g_pMenuMaestro->PantallaDe<IdPantalla::MODOS_EXTRA>();
     const M::FilaNivel& f = M::kNiveles[static_cast<size_t>(iBoton)];
     if (!menu->Crea(f.iModo)) return nullptr;
-    CMenuJuego* j = f.iModo == M::MODO_SOLO_SELLOS ? static_cast<CMenuJuego*>(g_pMenuMaestro->m_pMenuJuegoSoloSellos)
-                    : f.iModo == M::MODO_ATAQUES   ? static_cast<CMenuJuego*>(g_pMenuMaestro->m_pMenuJuegoSoloAtaques)
-                                                   : static_cast<CMenuJuego*>(g_pMenuMaestro->m_pMenuJuegoSoloConcentrar);
+    CMenuJuego* j = f.iModo == M::MODO_SOLO_SELLOS ? static_cast<CMenuJuego*>(g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_SELLOS>())
+                    : f.iModo == M::MODO_ATAQUES   ? static_cast<CMenuJuego*>(g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_ATAQUES>())
+                                                   : static_cast<CMenuJuego*>(g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_CONCENTRAR>());
     g_pMenuMaestro->EligeNivel(f.iGrupo, f.iParte, 0);
     RegistroNivel n = g_pMenuMaestro->m_NivelActual;
     n.m_iNivelModoExtra = f.iNivelModoExtra;
@@ -60,11 +60,11 @@ TEST(AuditoriaModos, TheExtraModesMenuAndPlayScreensFindAllTheirContentInEveryLa
     for (const int iModo : {M::MODO_SOLO_SELLOS, M::MODO_ATAQUES, M::MODO_CONCENTRAR}) {
         const std::string sModo = std::to_string(iModo);
         pantallas.push_back({"CMenuParametrosModosExtra " + sModo, [iModo]() -> CMenuObj* {
-                                 M* p = g_pMenuMaestro->m_pMenuParametrosModosExtra;
+                                 M* p = g_pMenuMaestro->PantallaDe<IdPantalla::MODOS_EXTRA>();
                                  return p->Crea(iModo) ? p : nullptr;
                              }});
         pantallas.push_back({"CMenuParametrosModosExtra " + sModo + " instructions", [iModo]() -> CMenuObj* {
-                                 M* p = g_pMenuMaestro->m_pMenuParametrosModosExtra;
+                                 M* p = g_pMenuMaestro->PantallaDe<IdPantalla::MODOS_EXTRA>();
                                  if (!p->Crea(iModo)) return nullptr;
                                  p->MuestraInstrucciones();
                                  return p->Mensaje();
@@ -80,9 +80,9 @@ TEST(AuditoriaModos, TheExtraModesMenuAndPlayScreensFindAllTheirContentInEveryLa
     std::string informe;
     for (const auto& l : faltas) informe += "  " + l + "\n";
     EXPECT_TRUE(faltas.empty()) << informe;
-    g_pMenuMaestro->m_pMenuJuegoSoloSellos->LiberaNivel();
-    g_pMenuMaestro->m_pMenuJuegoSoloConcentrar->LiberaNivel();
-    g_pMenuMaestro->m_pMenuJuegoSoloAtaques->LiberaNivel();
+    g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_SELLOS>()->LiberaNivel();
+    g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_CONCENTRAR>()->LiberaNivel();
+    g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_ATAQUES>()->LiberaNivel();
 }
 
 namespace {
@@ -169,7 +169,7 @@ TEST(AuditoriaModos, EverySummaryLineStandsClearOfTheParagraphAboveAndOnThePlate
             aperturas.push_back({M::kNiveles[static_cast<size_t>(iBoton)].szMarcador,
                                  [iBoton] { return static_cast<CMenuJuego*>(AbreNivel(iBoton)); }});
         aperturas.push_back({"story 1-1", []() -> CMenuJuego* {
-                                 CMenuJuego* j = g_pMenuMaestro->m_pMenuJuego;
+                                 CMenuJuego* j = g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO>();
                                  g_pMenuMaestro->EligeNivel(0, 1, 0);
                                  return j && j->IniciaNivel(g_pMenuMaestro->m_NivelActual, false, false) ? j : nullptr;
                              }});
@@ -205,8 +205,8 @@ TEST(AuditoriaModos, EverySummaryLineStandsClearOfTheParagraphAboveAndOnThePlate
         EXPECT_EQ(n, 8 * 3);
     }
     g_GestorFLIs.SeleccionaIdioma(iIdiomaAntes);
-    g_pMenuMaestro->m_pMenuJuego->LiberaNivel();
-    g_pMenuMaestro->m_pMenuJuegoSoloSellos->LiberaNivel();
-    g_pMenuMaestro->m_pMenuJuegoSoloConcentrar->LiberaNivel();
-    g_pMenuMaestro->m_pMenuJuegoSoloAtaques->LiberaNivel();
+    g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO>()->LiberaNivel();
+    g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_SELLOS>()->LiberaNivel();
+    g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_CONCENTRAR>()->LiberaNivel();
+    g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_ATAQUES>()->LiberaNivel();
 }

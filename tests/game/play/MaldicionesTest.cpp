@@ -477,7 +477,7 @@ TEST_F(Maldiciones, AttacksModeCursesShowTheirDamage)
 // event: neither it nor a collected coin reaches the core's event list.
 TEST_F(Maldiciones, TouchesAndCoinsStopAtThePlayScreen)
 {
-    CMenuJuego* j = g_pMenuMaestro->m_pMenuJuego;
+    CMenuJuego* j = g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO>();
     ASSERT_NE(j, nullptr);
     RegistroNivel n;
     n.FONDO = juego::imagen::FONDO_PRISION;

@@ -303,8 +303,8 @@ TEST(MenuJuego, DefeatVictoryStepsPauseRestartAndAbandon)
     const int iTiempo = j->TiempoUsado();
     p.JuegoPrueba().Pasos(10);
     EXPECT_EQ(j->TiempoUsado(), iTiempo);
-    for (int i = 0; i < 90 && g_pMenuMaestro->m_pMenuInGame->EnTransicion(); ++i) p.JuegoPrueba().Paso();
-    g_pMenuMaestro->m_pMenuInGame->Cierra(false);
+    for (int i = 0; i < 90 && g_pMenuMaestro->PantallaDe<IdPantalla::EN_JUEGO>()->EnTransicion(); ++i) p.JuegoPrueba().Paso();
+    g_pMenuMaestro->PantallaDe<IdPantalla::EN_JUEGO>()->Cierra(false);
     for (int i = 0; i < 90 && j->Pausado(); ++i) p.JuegoPrueba().Paso();
     p.JuegoPrueba().Pasos(5);
     EXPECT_FALSE(j->Pausado());

@@ -36,7 +36,7 @@ TEST(Pulsaciones, TheBoardAnswersAsSoonAsThePauseMenuIsLeft)
     CMenuJuego* j = p.Juego();
     ASSERT_TRUE(p.EsperaTableroQuieto(300));
     ASSERT_TRUE(p.Pulsa(widgets_juego::PAUSA));
-    CMenuObj* pPausa = g_pMenuMaestro->m_pMenuInGame;
+    CMenuObj* pPausa = g_pMenuMaestro->PantallaDe<IdPantalla::EN_JUEGO>();
     for (int i = 0; i < 120 && (!j->Pausado() || pPausa->EnTransicion()); ++i) p.JuegoPrueba().Paso();
     ASSERT_TRUE(j->Pausado());
     // The press (over two steps) plays its short answer, and play resumes.

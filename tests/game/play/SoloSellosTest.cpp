@@ -88,8 +88,8 @@ TEST(SoloSellos, AListIsTracedToVictoryAndTheTimeKept)
             const int tPausa = j->Tiempo();
             m.JuegoPrueba().Pasos(10);
             EXPECT_EQ(j->Tiempo(), tPausa);
-            for (int k = 0; k < 90 && g_pMenuMaestro->m_pMenuInGame->EnTransicion(); ++k) m.JuegoPrueba().Paso();
-            g_pMenuMaestro->m_pMenuInGame->Cierra(false);
+            for (int k = 0; k < 90 && g_pMenuMaestro->PantallaDe<IdPantalla::EN_JUEGO>()->EnTransicion(); ++k) m.JuegoPrueba().Paso();
+            g_pMenuMaestro->PantallaDe<IdPantalla::EN_JUEGO>()->Cierra(false);
             for (int k = 0; k < 90 && j->Pausado(); ++k) m.JuegoPrueba().Paso();
             EXPECT_FALSE(j->Pausado());
         }

@@ -70,7 +70,7 @@ TEST(Video, TheFilteringChoiceIsSavedAtOnceAndSurvivesARestart)
 
     kit::CJuegoPrueba juego("video_filtrado");
     ASSERT_TRUE(juego.Iniciado());
-    CMenuVideo* v = g_pMenuMaestro->m_pMenuVideo;
+    CMenuVideo* v = g_pMenuMaestro->PantallaDe<IdPantalla::VIDEO>();
     Abre(juego, v);
     EXPECT_EQ(juego.MusicaCanal("CANAL_MUSICA_ODL"), "data\\Musica\\MenuMusic.ogg");
     const bool bAntes = (g_pPreferencias->m_iFlags & PREF_FILTRADO_BILINEAL) != 0;
@@ -85,14 +85,14 @@ TEST(Video, TheFilteringChoiceIsSavedAtOnceAndSurvivesARestart)
 
     ASSERT_TRUE(juego.Reinicia());
     EXPECT_EQ((g_pPreferencias->m_iFlags & PREF_FILTRADO_BILINEAL) != 0, bAhora);
-    EXPECT_EQ(g_pMenuMaestro->m_pMenuVideo->m_pTextoFiltrado->IdTexto(), CodigoFLI(bAhora ? "MV33" : "MV34"));
+    EXPECT_EQ(g_pMenuMaestro->PantallaDe<IdPantalla::VIDEO>()->m_pTextoFiltrado->IdTexto(), CodigoFLI(bAhora ? "MV33" : "MV34"));
 }
 
 TEST(Video, TheModeLabelFollowsTheSwitchOnceItHasHappened)
 {
     kit::CJuegoPrueba juego("video_modo");
     ASSERT_TRUE(juego.Iniciado());
-    CMenuVideo* v = g_pMenuMaestro->m_pMenuVideo;
+    CMenuVideo* v = g_pMenuMaestro->PantallaDe<IdPantalla::VIDEO>();
     Abre(juego, v);
     const bool bVentana = g_pSistema2D->EsVentana();
     EXPECT_EQ(v->m_pTextoModo->IdTexto(), CodigoFLI(bVentana ? "MV32" : "MV31"));
@@ -118,7 +118,7 @@ TEST(Audio, VolumesStepInTenthsWithinFullAndSilenceShownRounded)
 
     kit::CJuegoPrueba juego("audio_pasos");
     ASSERT_TRUE(juego.Iniciado());
-    CMenuAudio* a = g_pMenuMaestro->m_pMenuAudio;
+    CMenuAudio* a = g_pMenuMaestro->PantallaDe<IdPantalla::AUDIO>();
     g_pPreferencias->m_fVolSonido = 1.0f;
     g_pPreferencias->m_fVolMusica = 1.0f;
     Abre(juego, a);
@@ -159,7 +159,7 @@ TEST(Audio, TheGridsKeyboardLinks)
     };
     kit::CJuegoPrueba juego("audio_enlaces");
     ASSERT_TRUE(juego.Iniciado());
-    CMenuAudio* a = g_pMenuMaestro->m_pMenuAudio;
+    CMenuAudio* a = g_pMenuMaestro->PantallaDe<IdPantalla::AUDIO>();
     auto Boton = [&](int id) -> CMenuObj* { return id < 0 ? nullptr : a->m_apBotones[id]; };
     for (const auto& c : casos) {
         const A::Vecinos v = A::VecinosDe(c.id);
@@ -195,10 +195,10 @@ TEST(Idiomas, AChoiceChangesTheTextsAndClosesOrGoesOnToTheTitleScreen)
     kit::CJuegoPrueba juego("idiomas_eleccion");
     ASSERT_TRUE(juego.Iniciado());
     // Opened over the options screen, as its language icon does.
-    CMenuOpcionesTazmo* o = g_pMenuMaestro->m_pMenuOpciones;
-    o->m_pMenuRetorno = g_pMenuMaestro->m_pMenuPrincipal;
+    CMenuOpcionesTazmo* o = g_pMenuMaestro->PantallaDe<IdPantalla::OPCIONES>();
+    o->m_pMenuRetorno = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
     Abre(juego, o);
-    CMenuIdiomas* id = g_pMenuMaestro->m_pMenuIdiomas;
+    CMenuIdiomas* id = g_pMenuMaestro->PantallaDe<IdPantalla::IDIOMAS>();
     id->m_iModo = CMenuIdiomas::MODO_NORMAL;
     o->AnadeHijo(true, id, true, false);
     juego.Pasos(50);
@@ -219,7 +219,7 @@ TEST(Idiomas, AChoiceChangesTheTextsAndClosesOrGoesOnToTheTitleScreen)
     Pulsa(juego, "MENUIDIOMAS_BUT_Ingles", 35);
     EXPECT_EQ(g_GestorFLIs.IdiomaActual(), 2);
     HastaQuieto(juego);
-    EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->m_pMenuPresentacion);
+    EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->PantallaDe<IdPantalla::PRESENTACION>());
 }
 
 // The game offers its three languages: a first run (no preferences at all)
@@ -242,7 +242,7 @@ TEST(Idiomas, AFirstRunAsksForALanguageAndTheGameGoesOnInIt)
         EXPECT_EQ(g_pPreferencias->m_iIdioma, -1);
         juego.Pasos(1);
         HastaQuieto(juego);
-        CMenuIdiomas* id = g_pMenuMaestro->m_pMenuIdiomas;
+        CMenuIdiomas* id = g_pMenuMaestro->PantallaDe<IdPantalla::IDIOMAS>();
         ASSERT_EQ(juego.Pantalla(), id);
         EXPECT_EQ(id->m_iModo, CMenuIdiomas::MODO_PRIMERA_VEZ);
         ASSERT_TRUE(id->m_bMsgBoxMostrado);
@@ -253,7 +253,7 @@ TEST(Idiomas, AFirstRunAsksForALanguageAndTheGameGoesOnInIt)
         EXPECT_EQ(g_GestorFLIs.IdiomaActual(), c.clave);
         EXPECT_STREQ(g_pSistemaFitxers->Idioma(), c.codigo);
         HastaQuieto(juego);
-        EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->m_pMenuPresentacion);
+        EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->PantallaDe<IdPantalla::PRESENTACION>());
 
         ASSERT_TRUE(juego.Reinicia());
         EXPECT_EQ(g_pPreferencias->m_iIdioma, c.clave);
@@ -261,7 +261,7 @@ TEST(Idiomas, AFirstRunAsksForALanguageAndTheGameGoesOnInIt)
         EXPECT_STREQ(g_pSistemaFitxers->Idioma(), c.codigo);
         juego.Pasos(1);
         HastaQuieto(juego);
-        EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->m_pMenuPresentacion);
+        EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->PantallaDe<IdPantalla::PRESENTACION>());
     }
 }
 
@@ -269,7 +269,7 @@ TEST(Idiomas, WithoutAnyLanguageBackShowsTheMessageInsteadOfLeaving)
 {
     kit::CJuegoPrueba juego("idiomas_aviso");
     ASSERT_TRUE(juego.Iniciado());
-    CMenuIdiomas* id = g_pMenuMaestro->m_pMenuIdiomas;
+    CMenuIdiomas* id = g_pMenuMaestro->PantallaDe<IdPantalla::IDIOMAS>();
     g_pPreferencias->m_iIdioma = -1;
     id->m_iModo = CMenuIdiomas::MODO_PRIMERA_VEZ;
     Abre(juego, id);
@@ -292,7 +292,7 @@ TEST(Idiomas, WithoutAnyLanguageBackShowsTheMessageInsteadOfLeaving)
     Pulsa(juego, "MENUIDIOMAS_BUT_Catala", 35);
     EXPECT_EQ(g_pPreferencias->m_iIdioma, 0);
     HastaQuieto(juego);
-    EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->m_pMenuPresentacion);
+    EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->PantallaDe<IdPantalla::PRESENTACION>());
 }
 
 TEST(Ajustes, EverySettingsScreenIsBuiltReleasedAndBuiltAgain)
@@ -310,14 +310,14 @@ TEST(Ajustes, EverySettingsScreenIsBuiltReleasedAndBuiltAgain)
         EXPECT_TRUE(p->EstaCreado());
         kit::AbreYCierraParaAuditar(p);
     };
-    Reconstruye(m->m_pMenuOpciones);
-    Reconstruye(m->m_pMenuIdiomas);
-    Reconstruye(m->m_pMenuAudio);
-    Reconstruye(m->m_pMenuVideo);
-    Reconstruye(m->m_pMenuControles);
-    Reconstruye(m->m_pMenuCreditos);
-    Reconstruye(m->m_pMenuSeleccionAvatar);
+    Reconstruye(m->PantallaDe<IdPantalla::OPCIONES>());
+    Reconstruye(m->PantallaDe<IdPantalla::IDIOMAS>());
+    Reconstruye(m->PantallaDe<IdPantalla::AUDIO>());
+    Reconstruye(m->PantallaDe<IdPantalla::VIDEO>());
+    Reconstruye(m->PantallaDe<IdPantalla::CONTROLES>());
+    Reconstruye(m->PantallaDe<IdPantalla::CREDITOS>());
+    Reconstruye(m->PantallaDe<IdPantalla::AVATAR>());
     // The rebuilt screens work as before.
-    Abre(juego, m->m_pMenuOpciones);
+    Abre(juego, m->PantallaDe<IdPantalla::OPCIONES>());
     juego.Pasos(5);
 }

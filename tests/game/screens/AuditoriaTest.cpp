@@ -59,10 +59,10 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
     // difficulty box, and every box of the profile screen's dialogue (the
     // name box with its input line among them).
     pantallas.push_back({"CMenuPrincipal explanation", [] {
-                             CMenuPrincipal* p = g_pMenuMaestro->m_pMenuPrincipal;
+                             CMenuPrincipal* p = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
                              return p->PreparaExplicacion() ? static_cast<CMenuObj*>(p->Mensaje()) : nullptr;
                          }});
-    pantallas.push_back({"CMsgBoxDificultad", [] { return g_pMenuMaestro->m_pMenuPrincipal->Dificultad(); }});
+    pantallas.push_back({"CMsgBoxDificultad", [] { return g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>()->Dificultad(); }});
     using P = CMenuPerfil;
     for (const int iTipo :
          {P::ESTADO_NOMBRE, P::ESTADO_SIN_NOMBRE, P::ESTADO_CREADO, P::ESTADO_NUEVO_NO_GUARDADO,
@@ -71,7 +71,7 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
           P::ESTADO_CONFIRMA_BORRAR, P::ESTADO_CONFIRMA_REINICIAR, P::ESTADO_REINICIADO, P::ESTADO_NO_REINICIADO,
           P::ESTADO_BORRADO, P::ESTADO_NO_BORRADO})
         pantallas.push_back({"CMenuPerfil box " + std::to_string(iTipo), [iTipo] {
-                                 CMenuPerfil* p = g_pMenuMaestro->m_pMenuPerfil;
+                                 CMenuPerfil* p = g_pMenuMaestro->PantallaDe<IdPantalla::PERFIL>();
                                  p->m_iModo = CMenuPerfil::MODO_ELECCION;
                                  p->AbreMensaje(iTipo);
                                  p->m_bSiguienteListo = 0;
@@ -81,12 +81,12 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
     // The language screen's message, and the controls screen while it
     // captures (its panel and prompt).
     pantallas.push_back({"CMenuIdiomas message", [] {
-                             CMenuIdiomas* p = g_pMenuMaestro->m_pMenuIdiomas;
+                             CMenuIdiomas* p = g_pMenuMaestro->PantallaDe<IdPantalla::IDIOMAS>();
                              return p->PreparaAviso() ? static_cast<CMenuObj*>(p->m_pMsgBox) : nullptr;
                          }});
     pantallas.push_back({"CMenuControles capturing", [] {
-                             g_pMenuMaestro->m_pMenuControles->m_iCaptura = 0;
-                             return g_pMenuMaestro->m_pMenuControles;
+                             g_pMenuMaestro->PantallaDe<IdPantalla::CONTROLES>()->m_iCaptura = 0;
+                             return g_pMenuMaestro->PantallaDe<IdPantalla::CONTROLES>();
                          }});
     pantallas.push_back({"CCartelCargando", [] {
                              g_pMenuMaestro->m_pCartelCargando->Activa();
@@ -97,11 +97,11 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
     // and its story box ----
     for (int v = 0; v < CVisorPersonaje::kNumPersonajes; ++v)
         pantallas.push_back({"CVisorPersonaje " + std::to_string(v), [v]() -> CMenuObj* {
-                                 CVisorPersonaje* p = g_pMenuMaestro->m_pVisorPersonaje;
+                                 CVisorPersonaje* p = g_pMenuMaestro->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
                                  return p->Crea(v) ? p : nullptr;
                              }});
     pantallas.push_back({"CVisorPersonaje story", []() -> CMenuObj* {
-                             CVisorPersonaje* p = g_pMenuMaestro->m_pVisorPersonaje;
+                             CVisorPersonaje* p = g_pMenuMaestro->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
                              return p->Crea(5) ? p->m_pCaja : nullptr;
                          }});
 
@@ -120,7 +120,7 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
 
     const std::vector<std::string> faltas = kit::AuditaPantallas(pantallas, ignorados);
     g_pMenuMaestro->m_pCartelCargando->Desactiva();
-    g_pMenuMaestro->m_pMenuControles->m_iCaptura = CMenuControles::kNingunaCaptura;
+    g_pMenuMaestro->PantallaDe<IdPantalla::CONTROLES>()->m_iCaptura = CMenuControles::kNingunaCaptura;
     EXPECT_TRUE(faltas.empty()) << UnaPorLinea(faltas);
 }
 
@@ -134,8 +134,8 @@ TEST(Auditoria, TheLanguageAndOptionsScreensTextsFitInEveryLanguage)
     kit::CJuegoPrueba juego("auditoria_idiomas");
     ASSERT_TRUE(juego.Iniciado());
     juego.Pasos(2);
-    CMenuIdiomas* id = g_pMenuMaestro->m_pMenuIdiomas;
-    CMenuOpcionesTazmo* o = g_pMenuMaestro->m_pMenuOpciones;
+    CMenuIdiomas* id = g_pMenuMaestro->PantallaDe<IdPantalla::IDIOMAS>();
+    CMenuOpcionesTazmo* o = g_pMenuMaestro->PantallaDe<IdPantalla::OPCIONES>();
     ASSERT_NE(o->m_pBotonIdioma, nullptr);
     EXPECT_EQ(o->m_pBotonIdioma->Padre(), o);
     const struct {

@@ -109,7 +109,7 @@ TEST(MenuAyuda, BothPanelsOverThePlayScreen)
     kit::CJuegoPrueba& juego = p.JuegoPrueba();
     CMenuJuego* j = p.Juego();
 
-    CMenuAyuda* a = g_pMenuMaestro->m_pMenuAyuda;
+    CMenuAyuda* a = g_pMenuMaestro->PantallaDe<IdPantalla::AYUDA>();
     ASSERT_TRUE(a && a->EstaCreado());
     j->AnadeHijo(true, a, false, false);
     EsperaQuieto(juego, a);
@@ -125,7 +125,7 @@ TEST(MenuAyuda, BothPanelsOverThePlayScreen)
     EsperaQuieto(juego, a);
     EXPECT_NE(a->Padre(), j);
 
-    CMenuAyudaAnimado* m = g_pMenuMaestro->m_pMenuAyudaAnimado;
+    CMenuAyudaAnimado* m = g_pMenuMaestro->PantallaDe<IdPantalla::AYUDA_ANIMADA>();
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(m->Crea());
     EXPECT_EQ(m->m_iNumPaginas, CMenuAyudaAnimado::kNumPaginasJuego);
@@ -179,7 +179,7 @@ TEST(MenuAyuda, ClosingTheAnimatedPanelEndsATutorialsPageStep)
     kit::CJuegoPrueba& juego = p.JuegoPrueba();
     CGestorTutoriales* g = p.Juego()->Tutoriales();
     ASSERT_EQ(g->m_iPaso, 23);
-    CMenuAyudaAnimado* m = g_pMenuMaestro->m_pMenuAyudaAnimado;
+    CMenuAyudaAnimado* m = g_pMenuMaestro->PantallaDe<IdPantalla::AYUDA_ANIMADA>();
     ASSERT_TRUE(m->Crea());
 
     g->AnadeHijo(true, m, false, false);

@@ -13,7 +13,7 @@ TEST(CartasCapitulo, EveryTitleStandsBetweenTheCharactersNotAcrossThem)
     kit::CJuegoPrueba juego("cartas_capitulo");
     ASSERT_TRUE(juego.Iniciado());
     juego.Pasos(2);
-    C* c = g_pMenuMaestro->m_pMenuPresentacionCapitulo;
+    C* c = g_pMenuMaestro->PantallaDe<IdPantalla::CARTA_CAPITULO>();
     const struct {
         int clave;
         char a, b;

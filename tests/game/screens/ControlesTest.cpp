@@ -126,7 +126,7 @@ TEST(Controles, ACaptureTakesTheNextInputAndAMissingControllerTurnsItsBindingsRe
     HastaQuieto(juego);
     int h = plat::inject::AttachController();
     ASSERT_GE(h, 0);
-    CMenuControles* c = g_pMenuMaestro->m_pMenuControles;
+    CMenuControles* c = g_pMenuMaestro->PantallaDe<IdPantalla::CONTROLES>();
     g_pMenuMaestro->CambiaMenu(c);
     HastaQuieto(juego);
     ASSERT_EQ(juego.Pantalla(), c);

@@ -194,7 +194,7 @@ TEST(CreditosJuego, OnlyALeftReleaseLeavesToTheMainMenuOrClosingWithTheFinishCod
     kit::CJuegoPrueba juego("creditos_salida");
     ASSERT_TRUE(juego.Iniciado());
     juego.Pasos(30);
-    CMenuCreditos* c = g_pMenuMaestro->m_pMenuCreditos;
+    CMenuCreditos* c = g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>();
     c->m_iModo = CMenuCreditos::MODO_DESDE_MENU;
     g_pMenuMaestro->CambiaMenu(c);
     juego.Pasos(60);
@@ -218,11 +218,11 @@ TEST(CreditosJuego, OnlyALeftReleaseLeavesToTheMainMenuOrClosingWithTheFinishCod
     juego.BotonRaton(true);
     juego.BotonRaton(false);
     juego.Pasos(60);
-    EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->m_pMenuPrincipal);
+    EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>());
 
     // As the child of the story's last screen: a click closes them and
     // tells so by the finish code.
-    CMenuObj* pMapa = g_pMenuMaestro->m_pMenuPrincipal;
+    CMenuObj* pMapa = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
     c->m_iModo = CMenuCreditos::MODO_HIJO;
     c->m_iCodigoFin = -1;
     pMapa->AnadeHijo(true, c, true, false);
@@ -246,7 +246,7 @@ TEST(CreditosJuego, TheBottomBarTellsTheWayOutAndTheTextStaysWhole)
     kit::CJuegoPrueba juego("creditos_salida_dicha");
     ASSERT_TRUE(juego.Iniciado());
     juego.Pasos(30);
-    CMenuCreditos* c = g_pMenuMaestro->m_pMenuCreditos;
+    CMenuCreditos* c = g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>();
     ASSERT_NE(c->m_pTextoSalida, nullptr);
     for (int idioma = 0; idioma < 3; ++idioma) {
         const char* sz = g_GestorFLIs.GetTexto(CodigoFLI("MCRS"), idioma);

@@ -112,13 +112,13 @@ public:
         ASSERT_TRUE(m_juego.Iniciado());
         m_perfiles.m_iPerfilActual = 0;
         RegistraPerfilesJuego(&m_perfiles);
-        m_pOriginal = g_pMenuMaestro->m_pMenuJuego;
-        g_pMenuMaestro->m_pMenuJuego = &m_falso;
+        m_pOriginal = g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO>();
+        g_pMenuMaestro->SustituyePantalla(IdPantalla::JUEGO, &m_falso);
         m_juego.Pasos(5);
     }
     void TearDown() override
     {
-        if (g_pMenuMaestro) g_pMenuMaestro->m_pMenuJuego = m_pOriginal;
+        if (g_pMenuMaestro) g_pMenuMaestro->SustituyePantalla(IdPantalla::JUEGO, m_pOriginal);
         RegistraPerfilesJuego(nullptr);
     }
 
@@ -158,7 +158,7 @@ public:
         if (bVolver)
             ASSERT_TRUE(m_juego.Pulsa("MENUMODOHISTORIA_BUT_Volver"));
         else
-            g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->m_pMenuPrincipal);
+            g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>());
         for (int i = 0; i < 200 && g_pMenuMaestro->m_pMenuActual == Mapa(); ++i) m_juego.Paso();
         m_juego.Pasos(20);
     }
@@ -174,7 +174,7 @@ public:
     bool EsperaRevela()
     {
         for (int i = 0; i < 400; ++i) {
-            CMenuObj* perfil = g_pMenuMaestro->m_pMenuPerfil;
+            CMenuObj* perfil = g_pMenuMaestro->PantallaDe<IdPantalla::PERFIL>();
             if (perfil->Padre() == Mapa() && !perfil->EnTransicion()) Mapa()->QuitaHijo(true, perfil);
             if (Mapa()->Estado() == M::ESTADO_REVELA && Mapa()->Alfa() > 0) return true;
             m_juego.Paso();
@@ -233,7 +233,7 @@ std::vector<Caso> Casos()
              ASSERT_TRUE(t.m_juego.Pulsa("MENUMODOHISTORIA_BUT_Jugar"));
              t.m_juego.Pasos(30);
              EXPECT_EQ(t.Mapa()->Estado(), M::ESTADO_PRESENTACION);
-             EXPECT_EQ(g_pMenuMaestro->m_pMenuPresentacionCapitulo->Capitulo(), 0);
+             EXPECT_EQ(g_pMenuMaestro->PantallaDe<IdPantalla::CARTA_CAPITULO>()->Capitulo(), 0);
              ASSERT_TRUE(kit::SigueCadena(t.m_juego, true, 600));
              EXPECT_TRUE(t.Jugando());
              t.Termina(RESULTADO_ABANDONO);
@@ -350,8 +350,8 @@ std::vector<Caso> Casos()
              t.Termina(RESULTADO_VICTORIA);
              EXPECT_EQ(t.Perfil().ProgresoHistoria(0), 53);
              ASSERT_EQ(t.Mapa()->Estado(), M::ESTADO_CREDITOS);
-             for (int i = 0; i < 120 && g_pMenuMaestro->m_pMenuCreditos->Padre() != t.Mapa(); ++i) t.m_juego.Paso();
-             ASSERT_EQ(g_pMenuMaestro->m_pMenuCreditos->Padre(), t.Mapa());
+             for (int i = 0; i < 120 && g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>()->Padre() != t.Mapa(); ++i) t.m_juego.Paso();
+             ASSERT_EQ(g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>()->Padre(), t.Mapa());
              t.m_juego.Pasos(20);
              t.m_juego.BotonRaton(true);
              t.m_juego.BotonRaton(false);
@@ -370,8 +370,8 @@ std::vector<Caso> Casos()
              ASSERT_NE(b, nullptr);
              EXPECT_EQ(b->CodigoMostrado(), CodigoFLI("MH03"));
              ASSERT_TRUE(t.m_juego.Pulsa("MENUMODOHISTORIA_BUT_Jugar"));
-             for (int i = 0; i < 120 && g_pMenuMaestro->m_pMenuCreditos->Padre() != t.Mapa(); ++i) t.m_juego.Paso();
-             ASSERT_EQ(g_pMenuMaestro->m_pMenuCreditos->Padre(), t.Mapa());
+             for (int i = 0; i < 120 && g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>()->Padre() != t.Mapa(); ++i) t.m_juego.Paso();
+             ASSERT_EQ(g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>()->Padre(), t.Mapa());
              t.m_juego.Pasos(20);
              EXPECT_EQ(t.Mapa()->Estado(), M::ESTADO_INACTIVO);
              t.m_juego.BotonRaton(true);
@@ -396,11 +396,11 @@ std::vector<Caso> Casos()
         {"a card that cannot be made starts play as if play were pressed",
          [](MapaHistoria& t) {
              t.Abre(7, 5);
-             CMenuPresentacionCapitulo* pCarta = g_pMenuMaestro->m_pMenuPresentacionCapitulo;
-             g_pMenuMaestro->m_pMenuPresentacionCapitulo = nullptr;
+             CMenuPresentacionCapitulo* pCarta = g_pMenuMaestro->PantallaDe<IdPantalla::CARTA_CAPITULO>();
+             g_pMenuMaestro->SustituyePantalla(IdPantalla::CARTA_CAPITULO, nullptr);
              t.m_falso.m_aInicios.clear();
              t.Elige(7);
-             g_pMenuMaestro->m_pMenuPresentacionCapitulo = pCarta;
+             g_pMenuMaestro->SustituyePantalla(IdPantalla::CARTA_CAPITULO, pCarta);
              EXPECT_TRUE(t.Jugando());
              EXPECT_EQ(t.m_falso.m_aInicios.size(), 1u);
              t.Termina(RESULTADO_ABANDONO);
@@ -451,7 +451,7 @@ std::vector<Caso> Casos()
              }
              EXPECT_EQ(contados, std::vector<std::string>{"MH31"});
              EXPECT_TRUE(t.m_falso.m_aInicios.empty());
-             EXPECT_NE(g_pMenuMaestro->m_pMenuJapSecuencia->Padre(), t.Mapa());
+             EXPECT_NE(g_pMenuMaestro->PantallaDe<IdPantalla::SECUENCIA>()->Padre(), t.Mapa());
              EXPECT_EQ(t.Perfil().ProgresoHistoria(0), 2);
          }},
         {"a closing scene that cannot be read keeps the win, tells MH31 and goes back to the map",
@@ -503,7 +503,7 @@ TEST_F(MapaCarta, TheCardShowsItsButtonsAfterFourSeconds)
 {
     Abre(3, 4);
     ASSERT_FALSE(Perfil().EstaDesbloqueado("Tuto02"));
-    CMenuPresentacionCapitulo* carta = g_pMenuMaestro->m_pMenuPresentacionCapitulo;
+    CMenuPresentacionCapitulo* carta = g_pMenuMaestro->PantallaDe<IdPantalla::CARTA_CAPITULO>();
     for (int vez = 0; vez < 2; ++vez) {
         ASSERT_TRUE(m_juego.Pulsa(M::NombreBoton(3)));
 

@@ -91,15 +91,15 @@ TEST(MenuMaestro, ScreenChangesGoThroughBlackAndAttachOnlyTheLastScreenAskedFor)
     // The first update opens the title screen, fading in from black without
     // a fade-out first.
     juego.Pasos(1);
-    EXPECT_EQ(juego.Pantalla(), m->m_pMenuPresentacion);
+    EXPECT_EQ(juego.Pantalla(), m->PantallaDe<IdPantalla::PRESENTACION>());
     EXPECT_EQ(m->m_iEstadoTransicion, TRANSICION_ENTRANDO);
     EXPECT_EQ(juego.AlfaFundido(), 255);
     EXPECT_LE(HastaQuieto(juego), 25);
     EXPECT_EQ(juego.AlfaFundido(), 0);
 
     // Two changes in one fade-out: only the second screen is ever attached.
-    CMenuObj* pCofre = m->m_pMenuCofreTesoro;
-    CMenuObj* pSellos = m->m_pMenuSellos;
+    CMenuObj* pCofre = m->PantallaDe<IdPantalla::COFRE>();
+    CMenuObj* pSellos = m->PantallaDe<IdPantalla::SELLOS>();
     m->CambiaMenu(pCofre);
     juego.Pasos(3);
     m->CambiaMenu(pSellos);
@@ -142,6 +142,37 @@ TEST(MenuMaestro, ScreenChangesGoThroughBlackAndAttachOnlyTheLastScreenAskedFor)
     EXPECT_EQ(m->m_iEstadoTransicion, TRANSICION_NINGUNA);
 }
 
+TEST(MenuMaestro, EveryIdNamesItsOwnScreenAndScreensChangeById)
+{
+    kit::CJuegoPrueba juego("maestro_ids");
+    ASSERT_TRUE(juego.Iniciado());
+    CMenuMaestro* m = g_pMenuMaestro;
+    ASSERT_NE(m, nullptr);
+    // What screens see of the manager is the manager itself.
+    EXPECT_EQ(Navegacion(), static_cast<CNavegacion*>(m));
+    std::vector<CMenuObj*> vistas;
+    for (int i = 0; i < CMenuMaestro::kNumPantallas; ++i) {
+        CMenuObj* p = m->Pantalla(static_cast<IdPantalla>(i));
+        EXPECT_NE(p, nullptr) << CMenuMaestro::MiembroPantalla(i);
+        EXPECT_EQ(p, m->Pantalla(i)) << CMenuMaestro::MiembroPantalla(i);
+        EXPECT_EQ(std::count(vistas.begin(), vistas.end(), p), 0) << CMenuMaestro::MiembroPantalla(i);
+        vistas.push_back(p);
+    }
+    EXPECT_EQ(m->Pantalla(IdPantalla::NUM), nullptr);
+    EXPECT_EQ(m->Pantalla(-1), nullptr);
+
+    juego.Pasos(1);
+    HastaQuieto(juego);
+    m->CambiaMenu(IdPantalla::COFRE);
+    HastaQuieto(juego);
+    EXPECT_EQ(juego.Pantalla(), m->Pantalla(IdPantalla::COFRE));
+    // An id past the table is no screen: the current one stays.
+    m->CambiaMenu(IdPantalla::NUM);
+    juego.Pasos(5);
+    EXPECT_EQ(juego.Pantalla(), m->Pantalla(IdPantalla::COFRE));
+    EXPECT_EQ(m->m_iEstadoTransicion, TRANSICION_NINGUNA);
+}
+
 TEST(MenuMaestro, AScreenClosingSlowerThanTheFadeKeepsThePictureBlack)
 {
     kit::CJuegoPrueba juego("maestro_lenta");
@@ -154,17 +185,17 @@ TEST(MenuMaestro, AScreenClosingSlowerThanTheFadeKeepsThePictureBlack)
     HastaQuieto(juego);
     ASSERT_EQ(m->m_pMenuActual, &lenta);
 
-    m->CambiaMenu(m->m_pMenuPresentacion);
+    m->CambiaMenu(m->PantallaDe<IdPantalla::PRESENTACION>());
     juego.Pasos(12);
     EXPECT_EQ(juego.AlfaFundido(), 255);
     // Black for as long as it closes; then the next screen comes in.
     while (lenta.m_iRestante > 0) {
         EXPECT_EQ(juego.AlfaFundido(), 255);
-        EXPECT_NE(m->m_pMenuPresentacion->Padre(), m);
+        EXPECT_NE(m->PantallaDe<IdPantalla::PRESENTACION>()->Padre(), m);
         juego.Pasos(1);
     }
     juego.Pasos(2);
-    EXPECT_EQ(m->m_pMenuActual, m->m_pMenuPresentacion);
+    EXPECT_EQ(m->m_pMenuActual, m->PantallaDe<IdPantalla::PRESENTACION>());
     EXPECT_LT(juego.AlfaFundido(), 255);
     HastaQuieto(juego);
     EXPECT_EQ(juego.AlfaFundido(), 0);

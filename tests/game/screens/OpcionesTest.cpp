@@ -43,8 +43,8 @@ CMenuOpcionesTazmo* AbreDesdeMenu(kit::CJuegoPrueba& juego)
 {
     juego.Pasos(1);
     HastaQuieto(juego);
-    CMenuOpcionesTazmo* o = g_pMenuMaestro->m_pMenuOpciones;
-    o->m_pMenuRetorno = g_pMenuMaestro->m_pMenuPrincipal;
+    CMenuOpcionesTazmo* o = g_pMenuMaestro->PantallaDe<IdPantalla::OPCIONES>();
+    o->m_pMenuRetorno = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
     o->m_bDesdeJuego = false;
     g_pMenuMaestro->CambiaMenu(o);
     HastaQuieto(juego);
@@ -221,12 +221,12 @@ TEST(Opciones, BackFromTheMainMenuWritesTheStoreFromPlayItOnlyCloses)
     EXPECT_EQ(juego.LeeFicheroUsuario("MultiPrefs.PRF").find("VOLMUSICA = \"0\";"), std::string::npos);
     Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Volver");
     HastaQuieto(juego);
-    EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->m_pMenuPrincipal);
+    EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>());
     EXPECT_NE(juego.LeeFicheroUsuario("MultiPrefs.PRF").find("VOLMUSICA = \"0\";"), std::string::npos);
 
     // From the pause menu: attached as its child, back closes it and the
     // pause menu is there again; the file is left as it was.
-    CMenuObj* pPausa = g_pMenuMaestro->m_pMenuInGame;
+    CMenuObj* pPausa = g_pMenuMaestro->PantallaDe<IdPantalla::EN_JUEGO>();
     g_pMenuMaestro->CambiaMenu(pPausa);
     HastaQuieto(juego);
     o->m_bDesdeJuego = true;
@@ -307,7 +307,7 @@ TEST(Opciones, TheLanguageButtonOpensTheLanguageScreenOverTheOptions)
 
     // The language screen opens over the options in its normal mode, even
     // after a first run left it in the other.
-    CMenuIdiomas* id = g_pMenuMaestro->m_pMenuIdiomas;
+    CMenuIdiomas* id = g_pMenuMaestro->PantallaDe<IdPantalla::IDIOMAS>();
     id->m_iModo = CMenuIdiomas::MODO_PRIMERA_VEZ;
     ASSERT_TRUE(juego.Pulsa("MENUOPCIONESTAZMO_BUT_Idioma"));
     for (int i = 0; i < 200 && (id->Padre() != o || id->EnTransicion()); ++i) juego.Paso();

@@ -48,7 +48,7 @@ protected:
     {
         ASSERT_TRUE(m_juego.Iniciado());
         m_juego.Pasos(2);
-        m_p = g_pMenuMaestro->m_pMenuPerfil;
+        m_p = g_pMenuMaestro->PantallaDe<IdPantalla::PERFIL>();
         g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PerfilParaElegir());
         ASSERT_TRUE(Quieta());
     }
@@ -146,7 +146,7 @@ protected:
     {
         EXPECT_EQ(m_p->Estado(), CMenuPerfil::ESTADO_CREADO);
         Responde(0);
-        CMenuObj* pPrincipal = g_pMenuMaestro->m_pMenuPrincipal;
+        CMenuObj* pPrincipal = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
         for (int i = 0; i < 300 && (g_pMenuMaestro->m_pMenuActual != pPrincipal || pPrincipal->EnTransicion()); ++i)
             m_juego.Paso();
         EXPECT_EQ(g_pMenuMaestro->m_pMenuActual, pPrincipal);

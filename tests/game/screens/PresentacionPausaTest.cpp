@@ -107,7 +107,7 @@ TEST(Presentacion, AHeldClickLeavesOnceKeysNeverAndComingBackReplays)
     kit::CJuegoPrueba juego("presentacion");
     ASSERT_TRUE(juego.Iniciado());
     CMenuMaestro* m = g_pMenuMaestro;
-    CMenuPresentacion* p = m->m_pMenuPresentacion;
+    CMenuPresentacion* p = m->PantallaDe<IdPantalla::PRESENTACION>();
     ASSERT_TRUE(Quieta(juego, p));
     EXPECT_TRUE(p->ConDistribuidor());
 
@@ -127,9 +127,9 @@ TEST(Presentacion, AHeldClickLeavesOnceKeysNeverAndComingBackReplays)
     juego.Pasos(80);
     EXPECT_EQ(p->Salidas(), 1);
     juego.BotonRaton(false);
-    ASSERT_TRUE(Quieta(juego, m->m_pMenuPerfil));
+    ASSERT_TRUE(Quieta(juego, m->PantallaDe<IdPantalla::PERFIL>()));
     EXPECT_EQ(g_pAplicacion->VelocidadFundido(), 0.0f);
-    EXPECT_EQ(m->m_pMenuPerfil->Modo(), CMenuPerfil::MODO_ELECCION);
+    EXPECT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Modo(), CMenuPerfil::MODO_ELECCION);
 
     // The profiles' title button: the presentation from its start.
     ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Presentacion"));
@@ -146,7 +146,7 @@ TEST(Presentacion, AQuickClickBetweenTwoStepsLeaves)
     kit::CJuegoPrueba juego("presentacion_toque");
     ASSERT_TRUE(juego.Iniciado());
     CMenuMaestro* m = g_pMenuMaestro;
-    CMenuPresentacion* p = m->m_pMenuPresentacion;
+    CMenuPresentacion* p = m->PantallaDe<IdPantalla::PRESENTACION>();
     ASSERT_TRUE(Quieta(juego, p));
     juego.Pasos(200);
     juego.MueveRaton(300.0f, 300.0f);
@@ -159,7 +159,7 @@ TEST(Presentacion, AQuickClickBetweenTwoStepsLeaves)
     EXPECT_EQ(p->Salidas(), 1);
     juego.Pasos(5);
     EXPECT_EQ(p->Salidas(), 1);
-    EXPECT_TRUE(Quieta(juego, m->m_pMenuPerfil));
+    EXPECT_TRUE(Quieta(juego, m->PantallaDe<IdPantalla::PERFIL>()));
 }
 
 TEST(MenuInGame, UnderAParentContinueRestartAbandonAndOptions)
@@ -167,7 +167,7 @@ TEST(MenuInGame, UnderAParentContinueRestartAbandonAndOptions)
     kit::CJuegoPrueba juego("pausa");
     ASSERT_TRUE(juego.Iniciado());
     CMenuMaestro* m = g_pMenuMaestro;
-    CMenuInGame* pPausa = m->m_pMenuInGame;
+    CMenuInGame* pPausa = m->PantallaDe<IdPantalla::EN_JUEGO>();
     ASSERT_TRUE(pPausa->EstaCreado());
     EXPECT_FALSE(pPausa->EsExclusivo());
     EXPECT_TRUE(pPausa->EsModal());
@@ -181,7 +181,7 @@ TEST(MenuInGame, UnderAParentContinueRestartAbandonAndOptions)
         EXPECT_EQ(pPausa->Boton(i)->Arriba(), pPausa->Boton((i + 3) % 4)) << i;
     }
 
-    ASSERT_TRUE(Quieta(juego, m->m_pMenuPresentacion));
+    ASSERT_TRUE(Quieta(juego, m->PantallaDe<IdPantalla::PRESENTACION>()));
     CPantallaPadre padre;
     ASSERT_TRUE(padre.Inicia(-1, "Padre", Rectangulo{0, 0, 1024, 768}, -1));
     m->CambiaMenu(&padre);
@@ -222,7 +222,7 @@ TEST(MenuInGame, UnderAParentContinueRestartAbandonAndOptions)
     // Options open over it, and back comes back to it.
     Abre();
     ASSERT_TRUE(juego.Pulsa("MENUINGAME_BUT_Opciones"));
-    CMenuOpcionesTazmo* o = m->m_pMenuOpciones;
+    CMenuOpcionesTazmo* o = m->PantallaDe<IdPantalla::OPCIONES>();
     for (int i = 0; i < 120 && (o->Padre() != pPausa || o->EnTransicion()); ++i) juego.Paso();
     ASSERT_EQ(o->Padre(), pPausa);
     EXPECT_TRUE(o->m_bDesdeJuego);
@@ -233,6 +233,6 @@ TEST(MenuInGame, UnderAParentContinueRestartAbandonAndOptions)
     EXPECT_TRUE(padre.m_eventos.empty());
     pPausa->Cierra(false);
     EXPECT_TRUE(Cerrado());
-    m->CambiaMenu(m->m_pMenuPresentacion);
-    ASSERT_TRUE(Quieta(juego, m->m_pMenuPresentacion));
+    m->CambiaMenu(m->PantallaDe<IdPantalla::PRESENTACION>());
+    ASSERT_TRUE(Quieta(juego, m->PantallaDe<IdPantalla::PRESENTACION>()));
 }

@@ -63,18 +63,18 @@ void Clic(kit::CJuegoPrueba& juego, float x = 512.0f, float y = 384.0f)
 void HastaMenuPrincipal(kit::CJuegoPrueba& juego, const std::string& nombre)
 {
     CMenuMaestro* m = g_pMenuMaestro;
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPresentacion));
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRESENTACION>()));
     Clic(juego);
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPerfil));
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>()));
     ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nuevo0")) << juego.Widgets();
-    ASSERT_TRUE(HastaCajaPerfil(juego, m->m_pMenuPerfil));
+    ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
     ASSERT_TRUE(juego.Escribe("MENUPERFIL_MsgBox3_Input", nombre)) << juego.Widgets();
     juego.Tecla(TECLA_ENTER);
     // Saved: the box that says so, and Enter again.
-    ASSERT_TRUE(HastaCajaPerfil(juego, m->m_pMenuPerfil));
-    ASSERT_EQ(m->m_pMenuPerfil->Estado(), CMenuPerfil::ESTADO_CREADO);
+    ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
+    ASSERT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Estado(), CMenuPerfil::ESTADO_CREADO);
     juego.Tecla(TECLA_ENTER);
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPrincipal)) << m->m_pMenuPerfil->Estado() << " " << juego.Widgets();
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>())) << m->PantallaDe<IdPantalla::PERFIL>()->Estado() << " " << juego.Widgets();
 }
 
 // The profile screen's current box, once it is open (its two boxes swap
@@ -97,26 +97,26 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
     CMenuMaestro* m = g_pMenuMaestro;
     juego.Pasos(2);
     // Four empty slots, each with its new button.
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPresentacion));
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRESENTACION>()));
     Clic(juego);
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPerfil));
-    EXPECT_EQ(m->m_pMenuPerfil->Modo(), CMenuPerfil::MODO_ELECCION);
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>()));
+    EXPECT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Modo(), CMenuPerfil::MODO_ELECCION);
     for (int i = 0; i < NUM_PERFILES; ++i) {
         EXPECT_NE(juego.Busca("MENUPERFIL_BUT_Nuevo" + std::to_string(i)), nullptr) << i;
         EXPECT_EQ(juego.Busca("MENUPERFIL_BUT_Nombre" + std::to_string(i)), nullptr) << i;
     }
     ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nuevo0"));
-    ASSERT_TRUE(HastaCajaPerfil(juego, m->m_pMenuPerfil));
+    ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
     ASSERT_TRUE(juego.Escribe("MENUPERFIL_MsgBox3_Input", "Ana"));
     juego.Tecla(TECLA_ENTER);
     // Saved: the box that says so, and Enter again.
-    ASSERT_TRUE(HastaCajaPerfil(juego, m->m_pMenuPerfil));
-    ASSERT_EQ(m->m_pMenuPerfil->Estado(), CMenuPerfil::ESTADO_CREADO);
+    ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
+    ASSERT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Estado(), CMenuPerfil::ESTADO_CREADO);
     juego.Tecla(TECLA_ENTER);
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPrincipal)) << m->m_pMenuPerfil->Estado() << " " << juego.Widgets();
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>())) << m->PantallaDe<IdPantalla::PERFIL>()->Estado() << " " << juego.Widgets();
 
     // The explanation, once; its answer closes it.
-    CMenuPrincipal* pPrincipal = m->m_pMenuPrincipal;
+    CMenuPrincipal* pPrincipal = m->PantallaDe<IdPantalla::PRINCIPAL>();
     ASSERT_TRUE(HastaAbierta(juego, pPrincipal->Mensaje(), pPrincipal));
     juego.Pasos(5);
     ASSERT_TRUE(juego.Pulsa("MSGBOXTAZMO_Boton0")) << juego.Widgets();
@@ -129,7 +129,7 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
     ASSERT_TRUE(HastaAbierta(juego, pPrincipal->Dificultad(), pPrincipal));
     juego.Pasos(5);
     ASSERT_TRUE(juego.Pulsa("BoxDif_0"));
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuModoHistoria));
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
     EXPECT_EQ(PerfilActualJuego()->m_iDificultad, 0);
 
     // On disk after quitting, and the slot shows the name at the next run,
@@ -137,19 +137,19 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
     ASSERT_TRUE(juego.Reinicia());
     EXPECT_NE(juego.LeeFicheroUsuario("Perfil0.SVG").find("\"Ana\""), std::string::npos);
     m = g_pMenuMaestro;
-    RegistroPerfil* pPerfil = m->m_pMenuPerfil->PerfilActual();
+    RegistroPerfil* pPerfil = m->PantallaDe<IdPantalla::PERFIL>()->PerfilActual();
     ASSERT_NE(pPerfil, nullptr);
     EXPECT_STREQ(pPerfil->m_szNombre, "Ana");
     EXPECT_TRUE(pPerfil->EstaDesbloqueado(CMenuPrincipal::kMarcadorExplicacion));
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPresentacion));
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRESENTACION>()));
     Clic(juego);
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPerfil));
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>()));
     EXPECT_NE(juego.Busca("MENUPERFIL_BUT_Nombre0"), nullptr);
     EXPECT_EQ(juego.Busca("MENUPERFIL_BUT_Nuevo0"), nullptr);
     ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nombre0"));
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPrincipal));
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(40);
-    EXPECT_EQ(m->m_pMenuPrincipal->Mensaje()->Padre(), nullptr);
+    EXPECT_EQ(m->PantallaDe<IdPantalla::PRINCIPAL>()->Mensaje()->Padre(), nullptr);
 }
 
 // Each visit of the main menu opens it once and attaches the profile screen
@@ -164,21 +164,21 @@ TEST(PrimerCamino, TheMainMenusQuietSaveComesOnceAndLeaves)
     if (HasFatalFailure()) return;
     juego.Pasos(10); // the first visit's save done
     for (int visita = 0; visita < 2; ++visita) {
-        m->CambiaMenu(m->m_pMenuCreditos);
-        ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuCreditos));
-        m->CambiaMenu(m->m_pMenuPrincipal);
-        CMenuPerfil* pPerfil = m->m_pMenuPerfil;
+        m->CambiaMenu(m->PantallaDe<IdPantalla::CREDITOS>());
+        ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::CREDITOS>()));
+        m->CambiaMenu(m->PantallaDe<IdPantalla::PRINCIPAL>());
+        CMenuPerfil* pPerfil = m->PantallaDe<IdPantalla::PERFIL>();
         int iAdjuntos = 0, iCierres = 0, iFinApertura = -1, iSalida = -1;
         bool bAntes = false, bPrincipalAbierto = false;
         for (int i = 0; i < 200; ++i) {
             juego.Paso();
-            const bool bAhora = pPerfil->Padre() == m->m_pMenuPrincipal;
+            const bool bAhora = pPerfil->Padre() == m->PantallaDe<IdPantalla::PRINCIPAL>();
             if (bAhora && !bAntes) ++iAdjuntos;
             bAntes = bAhora;
             if (iAdjuntos == 1 && bAhora && iFinApertura < 0 && !pPerfil->EnTransicion()) iFinApertura = i;
             if (iAdjuntos == 1 && iSalida < 0 && pPerfil->Modo() == CMenuPerfil::MODO_INACTIVO) iSalida = i;
             // The menu, once open, never closes again.
-            const bool bAbierto = m->m_pMenuPrincipal->ProgresoApertura() >= 1.0f;
+            const bool bAbierto = m->PantallaDe<IdPantalla::PRINCIPAL>()->ProgresoApertura() >= 1.0f;
             if (bPrincipalAbierto && !bAbierto) ++iCierres;
             bPrincipalAbierto = bPrincipalAbierto || bAbierto;
         }
@@ -189,7 +189,7 @@ TEST(PrimerCamino, TheMainMenusQuietSaveComesOnceAndLeaves)
         EXPECT_EQ(iSalida - iFinApertura, 3) << visita;
         EXPECT_EQ(pPerfil->Padre(), nullptr);
         EXPECT_EQ(pPerfil->Estado(), CMenuPerfil::ESTADO_TERMINADO);
-        EXPECT_EQ(m->m_pMenuActual, m->m_pMenuPrincipal);
+        EXPECT_EQ(m->m_pMenuActual, m->PantallaDe<IdPantalla::PRINCIPAL>());
     }
 }
 
@@ -202,14 +202,14 @@ TEST(PrimerCamino, ExitEscapeAndTheRightButtonLeadToTheProfileScreen)
     CMenuMaestro* m = g_pMenuMaestro;
     HastaMenuPrincipal(juego, "Cy");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(HastaAbierta(juego, m->m_pMenuPrincipal->Mensaje(), m->m_pMenuPrincipal));
+    ASSERT_TRUE(HastaAbierta(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()->Mensaje(), m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(5);
     juego.Pulsa("MSGBOXTAZMO_Boton0");
     enum { SALIR, ESCAPE, DERECHO };
     for (int via : {SALIR, ESCAPE, DERECHO}) {
-        ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPrincipal)) << via;
+        ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>())) << via;
         juego.Pasos(60); // the quiet save has come and gone
-        ASSERT_EQ(m->m_pMenuPerfil->Padre(), nullptr) << via;
+        ASSERT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Padre(), nullptr) << via;
         switch (via) {
         case SALIR: ASSERT_TRUE(juego.Pulsa("MENUPRINCIPAL_BUT_Salir")); break;
         case ESCAPE: juego.Tecla(TECLA_ESCAPE); break;
@@ -219,8 +219,8 @@ TEST(PrimerCamino, ExitEscapeAndTheRightButtonLeadToTheProfileScreen)
             juego.BotonRaton(1, false);
             break;
         }
-        ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPerfil)) << via;
-        EXPECT_EQ(m->m_pMenuPerfil->Modo(), CMenuPerfil::MODO_ELECCION) << via;
+        ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>())) << via;
+        EXPECT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Modo(), CMenuPerfil::MODO_ELECCION) << via;
         EXPECT_FALSE(juego.Terminado());
         ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nombre0")) << juego.Widgets();
     }
@@ -235,7 +235,7 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
     CMenuMaestro* m = g_pMenuMaestro;
     HastaMenuPrincipal(juego, "Di");
     if (HasFatalFailure()) return;
-    CMenuPrincipal* p = m->m_pMenuPrincipal;
+    CMenuPrincipal* p = m->PantallaDe<IdPantalla::PRINCIPAL>();
     ASSERT_TRUE(HastaAbierta(juego, p->Mensaje(), p));
     juego.Pasos(5);
     juego.Pulsa("MSGBOXTAZMO_Boton0");
@@ -264,8 +264,8 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
 
     // Seals only, unlocked, at Desafio: the extra-modes menu in its mode.
     PerfilActualJuego()->MarcaDesbloqueado("MPrin_BotonSoloSellos");
-    m->CambiaMenu(m->m_pMenuCreditos);
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuCreditos));
+    m->CambiaMenu(m->PantallaDe<IdPantalla::CREDITOS>());
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::CREDITOS>()));
     m->CambiaMenu(p);
     ASSERT_TRUE(HastaPantalla(juego, p));
     juego.Pasos(30);
@@ -273,9 +273,9 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
     ASSERT_TRUE(HastaAbierta(juego, p->Dificultad(), p));
     juego.Pasos(5);
     ASSERT_TRUE(juego.Pulsa("BoxDif_2"));
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuParametrosModosExtra));
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::MODOS_EXTRA>()));
     EXPECT_EQ(PerfilActualJuego()->m_iDificultad, 2);
-    EXPECT_EQ(m->m_pMenuParametrosModosExtra->m_iModo, CMenuPrincipal::MODO_SOLO_SELLOS);
+    EXPECT_EQ(m->PantallaDe<IdPantalla::MODOS_EXTRA>()->m_iModo, CMenuPrincipal::MODO_SOLO_SELLOS);
 }
 
 TEST(MenuPrincipal, WhatEachPressDoes)
@@ -313,23 +313,23 @@ TEST(PrimerCamino, ChangesAfterTheQuietSaveAreKeptAndNoProfileIsNoFault)
     HastaMenuPrincipal(juego, "Flo");
     if (HasFatalFailure()) return;
     juego.Pasos(60);
-    ASSERT_EQ(m->m_pMenuPerfil->Padre(), nullptr);
+    ASSERT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Padre(), nullptr);
     PerfilActualJuego()->MarcaDesbloqueado("MPrin_BotonCreditos");
     ASSERT_TRUE(juego.Reinicia());
     m = g_pMenuMaestro;
-    m->m_pMenuPerfil->m_iPerfilActual = 0;
-    EXPECT_TRUE(m->m_pMenuPerfil->PerfilActual()->EstaDesbloqueado("MPrin_BotonCreditos"));
+    m->PantallaDe<IdPantalla::PERFIL>()->m_iPerfilActual = 0;
+    EXPECT_TRUE(m->PantallaDe<IdPantalla::PERFIL>()->PerfilActual()->EstaDesbloqueado("MPrin_BotonCreditos"));
 
-    m->m_pMenuPerfil->m_iPerfilActual = -1;
+    m->PantallaDe<IdPantalla::PERFIL>()->m_iPerfilActual = -1;
     ASSERT_EQ(PerfilActualJuego(), nullptr);
     juego.Pasos(2);
-    m->CambiaMenu(m->m_pMenuPrincipal);
-    ASSERT_TRUE(HastaPantalla(juego, m->m_pMenuPrincipal));
+    m->CambiaMenu(m->PantallaDe<IdPantalla::PRINCIPAL>());
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(40);
-    EXPECT_EQ(m->m_pMenuPrincipal->Mensaje()->Padre(), nullptr);
+    EXPECT_EQ(m->PantallaDe<IdPantalla::PRINCIPAL>()->Mensaje()->Padre(), nullptr);
     ASSERT_TRUE(juego.Pulsa("MPrin_ModoHistoria"));
-    ASSERT_TRUE(HastaAbierta(juego, m->m_pMenuPrincipal->Dificultad(), m->m_pMenuPrincipal));
+    ASSERT_TRUE(HastaAbierta(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()->Dificultad(), m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(5);
     ASSERT_TRUE(juego.Pulsa("BoxDif_1"));
-    EXPECT_TRUE(HastaPantalla(juego, m->m_pMenuModoHistoria));
+    EXPECT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
 }

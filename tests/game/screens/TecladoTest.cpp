@@ -74,28 +74,28 @@ TEST(Teclado, EveryMenuScreenIsWalkedAndPressedWithTheKeyboard)
     juego.Pasos(2);
     CMenuMaestro* m = g_pMenuMaestro;
     // The screens that go back to their opener are opened as the menus do.
-    m->m_pMenuOpciones->m_pMenuRetorno = m->m_pMenuPrincipal;
-    m->m_pMenuCofreTesoro->m_pMenuRetorno = m->m_pMenuPrincipal;
-    m->m_pMenuGaleria->m_pMenuRetorno = m->m_pMenuCofreTesoro;
+    m->PantallaDe<IdPantalla::OPCIONES>()->m_pMenuRetorno = m->PantallaDe<IdPantalla::PRINCIPAL>();
+    m->PantallaDe<IdPantalla::COFRE>()->m_pMenuRetorno = m->PantallaDe<IdPantalla::PRINCIPAL>();
+    m->PantallaDe<IdPantalla::GALERIA>()->m_pMenuRetorno = m->PantallaDe<IdPantalla::COFRE>();
     const struct {
         const char* nombre;
         CMenuObj* pantalla;
     } pantallas[] = {
-        {"main menu", static_cast<CMenuObj*>(m->m_pMenuPrincipal)},
-        {"options", static_cast<CMenuObj*>(m->m_pMenuOpciones)},
-        {"chest", static_cast<CMenuObj*>(m->m_pMenuCofreTesoro)},
-        {"piece bags", static_cast<CMenuObj*>(m->m_pMenuBolsasDePiezas)},
-        {"characters", static_cast<CMenuObj*>(m->m_pMenuPersonajes)},
-        {"gallery", static_cast<CMenuObj*>(m->m_pMenuGaleria)},
-        {"seals", static_cast<CMenuObj*>(m->m_pMenuSellos)},
-        {"trophies", static_cast<CMenuObj*>(m->m_pMenuTrofeos)},
-        {"chapters", static_cast<CMenuObj*>(m->m_pMenuCapitulos)},
-        {"avatar chooser", static_cast<CMenuObj*>(m->m_pMenuSeleccionAvatar)},
-        {"help", static_cast<CMenuObj*>(m->m_pMenuAyuda)},
-        {"language", static_cast<CMenuObj*>(m->m_pMenuIdiomas)},
+        {"main menu", m->Pantalla(IdPantalla::PRINCIPAL)},
+        {"options", m->Pantalla(IdPantalla::OPCIONES)},
+        {"chest", m->Pantalla(IdPantalla::COFRE)},
+        {"piece bags", m->Pantalla(IdPantalla::BOLSAS)},
+        {"characters", m->Pantalla(IdPantalla::PERSONAJES)},
+        {"gallery", m->Pantalla(IdPantalla::GALERIA)},
+        {"seals", m->Pantalla(IdPantalla::SELLOS)},
+        {"trophies", m->Pantalla(IdPantalla::TROFEOS)},
+        {"chapters", m->Pantalla(IdPantalla::CAPITULOS)},
+        {"avatar chooser", m->Pantalla(IdPantalla::AVATAR)},
+        {"help", m->Pantalla(IdPantalla::AYUDA)},
+        {"language", m->Pantalla(IdPantalla::IDIOMAS)},
         {"profiles", m->PerfilParaElegir()},
-        {"extra modes", m->m_pMenuParametrosModosExtra->Crea(CMenuParametrosModosExtra::MODO_ATAQUES)
-                            ? static_cast<CMenuObj*>(m->m_pMenuParametrosModosExtra)
+        {"extra modes", m->PantallaDe<IdPantalla::MODOS_EXTRA>()->Crea(CMenuParametrosModosExtra::MODO_ATAQUES)
+                            ? m->Pantalla(IdPantalla::MODOS_EXTRA)
                             : nullptr},
     };
     for (const auto& c : pantallas) {

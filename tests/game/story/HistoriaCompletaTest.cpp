@@ -128,12 +128,12 @@ public:
     void HastaMapa()
     {
         CMenuMaestro* m = g_pMenuMaestro;
-        ASSERT_TRUE(HastaPantalla(m->m_pMenuPresentacion));
+        ASSERT_TRUE(HastaPantalla(m->PantallaDe<IdPantalla::PRESENTACION>()));
         Juego().MueveRaton(512.0f, 384.0f);
         Juego().BotonRaton(true);
         Juego().BotonRaton(false);
-        ASSERT_TRUE(HastaPantalla(m->m_pMenuPerfil));
-        CMenuPrincipal* pPrincipal = m->m_pMenuPrincipal;
+        ASSERT_TRUE(HastaPantalla(m->PantallaDe<IdPantalla::PERFIL>()));
+        CMenuPrincipal* pPrincipal = m->PantallaDe<IdPantalla::PRINCIPAL>();
         if (m_iTramo == 0) {
             ASSERT_TRUE(Juego().Pulsa("MENUPERFIL_BUT_Nuevo0")) << Juego().Widgets();
             ASSERT_TRUE(HastaCajaPerfil());
@@ -236,7 +236,7 @@ private:
     }
     bool HastaCajaPerfil(int n = 120)
     {
-        CMenuPerfil* p = g_pMenuMaestro->m_pMenuPerfil;
+        CMenuPerfil* p = g_pMenuMaestro->PantallaDe<IdPantalla::PERFIL>();
         for (int i = 0; i < n; ++i) {
             if (!p->m_bSiguienteListo && p->Mensaje()->Padre() == p && !p->Mensaje()->EnTransicion()) return true;
             Juego().Paso();
@@ -277,7 +277,7 @@ private:
     // The credits run until their trophy, then a click closes them.
     void Creditos()
     {
-        CMenuCreditos* c = g_pMenuMaestro->m_pMenuCreditos;
+        CMenuCreditos* c = g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>();
         M* m = kit::Mapa();
         for (int i = 0; i < 200 && c->Padre() != m; ++i) Juego().Paso();
         ASSERT_EQ(c->Padre(), m);

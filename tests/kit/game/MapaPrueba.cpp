@@ -27,7 +27,7 @@ void PulsaCentro(CJuegoPrueba& juego, CMenuObj* p)
 
 } // namespace
 
-CMenuModoHistoria* Mapa() { return g_pMenuMaestro ? g_pMenuMaestro->m_pMenuModoHistoria : nullptr; }
+CMenuModoHistoria* Mapa() { return g_pMenuMaestro ? g_pMenuMaestro->PantallaDe<IdPantalla::MAPA_HISTORIA>() : nullptr; }
 
 std::string Codigo(int c)
 {
@@ -44,7 +44,7 @@ bool EsperaMapaQuieto(CJuegoPrueba& juego, int iPasosMaximos, std::vector<std::s
     for (int i = 0; i < iPasosMaximos && !juego.Terminado(); ++i) {
         // The profile screen saves quietly and leaves by itself; one that
         // stays (a screen still to come) is taken away.
-        CMenuObj* perfil = g_pMenuMaestro->m_pMenuPerfil;
+        CMenuObj* perfil = g_pMenuMaestro->PantallaDe<IdPantalla::PERFIL>();
         if (Unido(perfil, m) && ++iPasosPerfil > 90 && !perfil->EnTransicion()) {
             m->QuitaHijo(true, perfil);
             iPasosPerfil = 0;
@@ -81,7 +81,7 @@ bool SigueCadena(CJuegoPrueba& juego, bool bJugarEnCarta, int iPasosMaximos)
     // ends the chain only once something has started.
     bool bEmpezada = false;
     for (int i = 0; i < iPasosMaximos && !juego.Terminado(); ++i) {
-        CMenuJuego* j = mm->m_pMenuJuego;
+        CMenuJuego* j = mm->PantallaDe<IdPantalla::JUEGO>();
         if (Unido(j, m) && j->EstaCreado() && !j->EnTransicion()) return true;
         const int e = m->Estado();
         if (e != CMenuModoHistoria::ESTADO_INACTIVO) bEmpezada = true;
@@ -89,7 +89,7 @@ bool SigueCadena(CJuegoPrueba& juego, bool bJugarEnCarta, int iPasosMaximos)
             e == CMenuModoHistoria::ESTADO_CREDITOS || e == CMenuModoHistoria::ESTADO_REVELA ||
             e == CMenuModoHistoria::ESTADO_OLA || e == CMenuModoHistoria::ESTADO_MENSAJES)
             return true;
-        CMenuPresentacionCapitulo* carta = mm->m_pMenuPresentacionCapitulo;
+        CMenuPresentacionCapitulo* carta = mm->PantallaDe<IdPantalla::CARTA_CAPITULO>();
         if (Unido(carta, m) && !carta->EnTransicion()) {
             CBotonTazmo* b = bJugarEnCarta ? carta->BotonJugar() : carta->BotonSaltar();
             if (Unido(b, carta) && !b->EnTransicion()) {
@@ -97,7 +97,7 @@ bool SigueCadena(CJuegoPrueba& juego, bool bJugarEnCarta, int iPasosMaximos)
                 continue;
             }
         }
-        CMenuJapSecuencia* host = mm->m_pMenuJapSecuencia;
+        CMenuJapSecuencia* host = mm->PantallaDe<IdPantalla::SECUENCIA>();
         if (Unido(host, m) && !host->EnTransicion() && host->GetResultado() == -1) {
             juego.BotonRaton(true);
             juego.BotonRaton(false);

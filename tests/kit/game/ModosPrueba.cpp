@@ -28,7 +28,7 @@ void CModosPrueba::DesbloqueaNivel(int iBoton)
 
 CMenuParametrosModosExtra* CModosPrueba::Menu() const
 {
-    return g_pMenuMaestro ? g_pMenuMaestro->m_pMenuParametrosModosExtra : nullptr;
+    return g_pMenuMaestro ? g_pMenuMaestro->PantallaDe<IdPantalla::MODOS_EXTRA>() : nullptr;
 }
 
 CMenuJuego* CModosPrueba::Juego() const

@@ -47,12 +47,12 @@ RegistroPerfil& CPartidaPrueba::Perfil()
     return m_perfiles.m_aPerfiles[0];
 }
 
-CMenuJuego* CPartidaPrueba::Juego() const { return g_pMenuMaestro ? g_pMenuMaestro->m_pMenuJuego : nullptr; }
+CMenuJuego* CPartidaPrueba::Juego() const { return g_pMenuMaestro ? g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO>() : nullptr; }
 
 bool CPartidaPrueba::JuegoAbierto() const
 {
     CMenuJuego* j = Juego();
-    return j && g_pMenuMaestro && j->Padre() == g_pMenuMaestro->m_pMenuModoHistoria;
+    return j && g_pMenuMaestro && j->Padre() == g_pMenuMaestro->PantallaDe<IdPantalla::MAPA_HISTORIA>();
 }
 
 bool CPartidaPrueba::EmpiezaEtapa(int iGrupo, int iParte, int iFase) { return Empieza(iGrupo, iParte, iFase, false); }
@@ -64,8 +64,8 @@ bool CPartidaPrueba::EmpiezaEtapaDirecta(int iGrupo, int iParte, int iFase)
 
 bool CPartidaPrueba::Empieza(int iGrupo, int iParte, int iFase, bool bDirecta)
 {
-    if (!Iniciado() || !g_pMenuMaestro || !g_pMenuMaestro->m_pMenuModoHistoria) return false;
-    CMenuModoHistoria* m = g_pMenuMaestro->m_pMenuModoHistoria;
+    if (!Iniciado() || !g_pMenuMaestro || !g_pMenuMaestro->PantallaDe<IdPantalla::MAPA_HISTORIA>()) return false;
+    CMenuModoHistoria* m = g_pMenuMaestro->PantallaDe<IdPantalla::MAPA_HISTORIA>();
     const int iEtapa = EtapaHistoria(iGrupo, iParte);
     if (iEtapa < 0) return false;
     RegistroPerfil& p = Perfil();

@@ -156,7 +156,7 @@ TEST(HerramientasFallidas, TheSummariesCircleAndEffectsFindAllTheirContent)
     const auto abre = [] {
         CMenuMaestro* m = g_pMenuMaestro;
         m->EligeNivel(0, 2, 0);
-        CMenuJuego* j = m->m_pMenuJuego;
+        CMenuJuego* j = m->PantallaDe<IdPantalla::JUEGO>();
         if (!j->IniciaNivel(m->m_NivelActual, true, false)) return static_cast<CMenuObj*>(nullptr);
         j->PreparaResumenInicial();
         j->PreparaResumenFinal();
@@ -191,5 +191,5 @@ TEST(HerramientasFallidas, TheSummariesCircleAndEffectsFindAllTheirContent)
     std::string informe;
     for (const auto& l : faltas) informe += "  " + l + "\n";
     EXPECT_TRUE(faltas.empty()) << informe;
-    g_pMenuMaestro->m_pMenuJuego->LiberaNivel();
+    g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO>()->LiberaNivel();
 }

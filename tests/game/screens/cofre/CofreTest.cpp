@@ -187,23 +187,23 @@ TEST(Cofre, BackReturnsToTheOpenerAfterTwoVisitsToTheCharacters)
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
     j.Desbloquea({"MCofre_Personajes", "MPerso_0"});
-    CMenuCofreTesoro* pCofre = M()->m_pMenuCofreTesoro;
+    CMenuCofreTesoro* pCofre = M()->PantallaDe<IdPantalla::COFRE>();
     ASSERT_TRUE(pCofre->EstaCreado());
     // Five icons and back; the bags and the music are built, not shown.
     EXPECT_EQ(pCofre->m_apIconos[CMenuCofreTesoro::ID_BOLSAS]->Padre(), nullptr);
     EXPECT_EQ(pCofre->m_apIconos[CMenuCofreTesoro::ID_MUSICA]->Padre(), nullptr);
-    pCofre->m_pMenuRetorno = M()->m_pMenuModoHistoria;
+    pCofre->m_pMenuRetorno = M()->PantallaDe<IdPantalla::MAPA_HISTORIA>();
     ASSERT_TRUE(j.Abre(pCofre));
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
-        ASSERT_TRUE(j.PulsaYEspera("MCofre_Personajes", M()->m_pMenuPersonajes)) << vuelta << j.m_juego.Widgets();
+        ASSERT_TRUE(j.PulsaYEspera("MCofre_Personajes", M()->PantallaDe<IdPantalla::PERSONAJES>())) << vuelta << j.m_juego.Widgets();
         ASSERT_TRUE(j.PulsaYEspera("MenuPersonajes_BUT_Volver", pCofre)) << vuelta;
     }
-    ASSERT_TRUE(j.PulsaYEspera("MENUCOFRETESORO_BUT_Volver", M()->m_pMenuModoHistoria));
+    ASSERT_TRUE(j.PulsaYEspera("MENUCOFRETESORO_BUT_Volver", M()->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
 
     // Without an opener, back leads to the main menu.
     pCofre->m_pMenuRetorno = nullptr;
     ASSERT_TRUE(j.Abre(pCofre));
-    ASSERT_TRUE(j.PulsaYEspera("MENUCOFRETESORO_BUT_Volver", M()->m_pMenuPrincipal));
+    ASSERT_TRUE(j.PulsaYEspera("MENUCOFRETESORO_BUT_Volver", M()->PantallaDe<IdPantalla::PRINCIPAL>()));
 }
 
 TEST(Cofre, LockedIconsAndSubScreensThatFailedStayShut)
@@ -211,11 +211,11 @@ TEST(Cofre, LockedIconsAndSubScreensThatFailedStayShut)
     JuegoConPerfil j("cofre_cerrado");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    CMenuCofreTesoro* pCofre = M()->m_pMenuCofreTesoro;
+    CMenuCofreTesoro* pCofre = M()->PantallaDe<IdPantalla::COFRE>();
     // The gallery as a failed build leaves it (the manager goes on without it).
-    M()->m_pMenuGaleria->LiberaSiIniciado();
-    M()->m_pMenuGaleria->Libera();
-    ASSERT_FALSE(M()->m_pMenuGaleria->EstaCreado());
+    M()->PantallaDe<IdPantalla::GALERIA>()->LiberaSiIniciado();
+    M()->PantallaDe<IdPantalla::GALERIA>()->Libera();
+    ASSERT_FALSE(M()->PantallaDe<IdPantalla::GALERIA>()->EstaCreado());
     ASSERT_TRUE(j.Abre(pCofre));
     // A fresh profile: every room of the chest is locked and does nothing.
     for (int i : {0, 1, 2, 4, 5}) EXPECT_TRUE(pCofre->m_apIconos[i]->Bloqueado()) << i;
@@ -238,8 +238,8 @@ TEST(Cofre, CharactersOpenTheViewerWhichKeepsItsPicturesAndStory)
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
     j.Desbloquea({"MPerso_0"});
-    CMenuPersonajes* pLista = M()->m_pMenuPersonajes;
-    CVisorPersonaje* pVisor = M()->m_pVisorPersonaje;
+    CMenuPersonajes* pLista = M()->PantallaDe<IdPantalla::PERSONAJES>();
+    CVisorPersonaje* pVisor = M()->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
     ASSERT_TRUE(j.Abre(pLista));
     // A locked character's button does nothing.
     EXPECT_TRUE(pLista->m_apBotones[1]->Bloqueado());
@@ -283,8 +283,8 @@ TEST(Cofre, CharactersWithOnePictureKeepItBothWays)
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
     j.Desbloquea({"MPerso_9", "MPerso_10"});
-    CMenuPersonajes* pLista = M()->m_pMenuPersonajes;
-    CVisorPersonaje* pVisor = M()->m_pVisorPersonaje;
+    CMenuPersonajes* pLista = M()->PantallaDe<IdPantalla::PERSONAJES>();
+    CVisorPersonaje* pVisor = M()->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
     ASSERT_TRUE(j.Abre(pLista));
     for (const char* szBoton : {"MPerso_9", "MPerso_10"}) {
         ASSERT_TRUE(j.PulsaYEspera(szBoton, pVisor)) << szBoton;
@@ -307,7 +307,7 @@ TEST(Cofre, AViewerOfNoCharacterIsNotBuiltNorOpened)
     JuegoConPerfil j("cofre_visor_fuera");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    CVisorPersonaje* pVisor = M()->m_pVisorPersonaje;
+    CVisorPersonaje* pVisor = M()->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
     for (int v : {-1, 11, 99}) {
         EXPECT_FALSE(pVisor->Crea(v)) << v;
         EXPECT_FALSE(pVisor->EstaCreado()) << v;

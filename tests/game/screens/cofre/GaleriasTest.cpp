@@ -167,9 +167,9 @@ TEST(Galerias, GalleryPagesOpenPicturesAndBackReturnsToItsOpener)
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
     j.Desbloquea("MGaleria_0");
-    CMenuGaleria* g = M()->m_pMenuGaleria;
+    CMenuGaleria* g = M()->PantallaDe<IdPantalla::GALERIA>();
     ASSERT_TRUE(g->EstaCreado());
-    g->m_pMenuRetorno = M()->m_pMenuCofreTesoro;
+    g->m_pMenuRetorno = M()->PantallaDe<IdPantalla::COFRE>();
     ASSERT_TRUE(j.Abre(g));
     ASSERT_TRUE(j.Hasta([&] { return g->Estado() == CPaginacion::QUIETA; }));
     EXPECT_EQ(g->NumHuecosMostrados(), 9);
@@ -193,7 +193,7 @@ TEST(Galerias, GalleryPagesOpenPicturesAndBackReturnsToItsOpener)
     ASSERT_TRUE(j.Hasta([&] { return g->Estado() == CPaginacion::QUIETA; }));
     EXPECT_EQ(g->Pagina(), 0);
     ASSERT_TRUE(j.m_juego.Pulsa("MenuPersonajes_BUT_Volver"));
-    ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->m_pMenuCofreTesoro; }));
+    ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
 TEST(Galerias, SealsShowTheirLastPageOfFourAndOpenOneAtATime)
@@ -203,7 +203,7 @@ TEST(Galerias, SealsShowTheirLastPageOfFourAndOpenOneAtATime)
     j.m_juego.Pasos(2);
     j.Desbloquea(CMenuSellos::Marcador(48));
     j.Desbloquea(CMenuSellos::Marcador(49));
-    CMenuSellos* s = M()->m_pMenuSellos;
+    CMenuSellos* s = M()->PantallaDe<IdPantalla::SELLOS>();
     ASSERT_TRUE(j.Abre(s));
     ASSERT_TRUE(j.Hasta([&] { return s->Estado() == CPaginacion::QUIETA; }));
     EXPECT_EQ(s->NumHuecosMostrados(), 6);
@@ -225,7 +225,7 @@ TEST(Galerias, SealsShowTheirLastPageOfFourAndOpenOneAtATime)
     ASSERT_TRUE(j.m_juego.Pulsa("MenuSellos_BUT_Imagen"));
     ASSERT_TRUE(j.Hasta([&] { return s->Estado() == CPaginacion::QUIETA; }, 60));
     ASSERT_TRUE(j.m_juego.Pulsa("MenuSellos_BUT_Volver"));
-    ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->m_pMenuCofreTesoro; }));
+    ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
 TEST(Galerias, AWonTrophyOpensItsBoxWithItsPictureFadingInAndOut)
@@ -234,7 +234,7 @@ TEST(Galerias, AWonTrophyOpensItsBoxWithItsPictureFadingInAndOut)
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
     j.Desbloquea("MTrofeo_10");
-    CMenuTrofeos* t = M()->m_pMenuTrofeos;
+    CMenuTrofeos* t = M()->PantallaDe<IdPantalla::TROFEOS>();
     ASSERT_TRUE(j.Abre(t));
     // A locked trophy does nothing.
     ASSERT_TRUE(j.m_juego.Pulsa("MTrofeo_11"));
@@ -264,7 +264,7 @@ TEST(Galerias, NoTrophyPictureCoversItsOwnDescription)
     JuegoConPerfil j("trofeos_cajas");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    CMenuTrofeos* t = M()->m_pMenuTrofeos;
+    CMenuTrofeos* t = M()->PantallaDe<IdPantalla::TROFEOS>();
     ASSERT_TRUE(j.Abre(t));
     for (int idioma : {2, 1, 0}) {
         g_pAplicacion->CambiaIdioma(idioma, "CA ES EN"[3 * idioma], "CA ES EN"[3 * idioma + 1]);
@@ -294,7 +294,7 @@ TEST(Galerias, TheTrophiesOnTheShelfNeitherCoverOneAnotherNorLeaveTheScreen)
     JuegoConPerfil j("trofeos_estante");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    CMenuTrofeos* t = M()->m_pMenuTrofeos;
+    CMenuTrofeos* t = M()->PantallaDe<IdPantalla::TROFEOS>();
     ASSERT_TRUE(j.Abre(t));
     struct Caja {
         float x0, y0, x1, y1;
@@ -328,7 +328,7 @@ TEST(Galerias, AChapterReplaysEachOfItsScenesThenTheMenusMusic)
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
     j.Desbloquea("MCapitulos_7");
-    CMenuCapitulos* c = M()->m_pMenuCapitulos;
+    CMenuCapitulos* c = M()->PantallaDe<IdPantalla::CAPITULOS>();
     EXPECT_EQ(CMenuCapitulos::NumEscenas(7), 7);
     // The first stage's closing scene is the demo scene; the others name
     // scenes that do not exist and are over at once.
@@ -367,7 +367,7 @@ TEST(Galerias, AChapterReplaysEachOfItsScenesThenTheMenusMusic)
     j.m_juego.Pasos(3);
     EXPECT_EQ(j.m_juego.MusicaCanal(CBaseMenu::kCanalMusica), juego::musica::RAN_MENUS);
     ASSERT_TRUE(j.m_juego.Pulsa("MenuCapitulos_BUT_Volver"));
-    ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->m_pMenuCofreTesoro; }));
+    ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
 // The chapter medallions, each at its focused size (the chapter picture's
@@ -379,7 +379,7 @@ TEST(Galerias, TheChapterMedallionsTouchNeitherEachOtherNorTheTitlesMedallion)
     JuegoConPerfil j("capitulos_medallones");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    CMenuCapitulos* c = M()->m_pMenuCapitulos;
+    CMenuCapitulos* c = M()->PantallaDe<IdPantalla::CAPITULOS>();
     ASSERT_TRUE(j.Abre(c));
     constexpr float kRadioMedallon = 112.0f, kCrecimientoFoco = 0.1f;
     constexpr float kTituloX = 900.0f, kTituloY = 90.0f, kRadioTitulo = kRadioMedallon * 0.85f;
