@@ -14,8 +14,6 @@ constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
 constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
 const int32_t kTextoBloqueado = CodigoFLI(juego::texto::BLOQ);
 constexpr int kFlagsBotones = CBotonTazmo::AYUDA_SIN_FOCO;
-// The difficulty icons sit left of their buttons.
-constexpr float kIconoX = -130.0f;
 // The header: the code in font 0, centred in a band of the field's width.
 constexpr const char* kCabecera = juego::texto::DIFX;
 constexpr int kFuenteCabecera = 0;

@@ -18,6 +18,10 @@ class CMsgBoxDificultad : public CMenuObj {
 public:
     static constexpr int kNumBotones = 5;
     static constexpr int kRespuestaVolver = 4;
+    // The difficulty icons (100 x 100, centred) sit left of their buttons,
+    // clear of the longest caption.
+    static constexpr float kIconoX = -170.0f;
+    static constexpr float kAnchoIcono = 100.0f;
 
     // One row of the layout: the button's centre, its caption, hint and
     // locked hint (codes, -1 none), whether it cancels, and its name.

@@ -5,6 +5,8 @@
 // difficulty box's back and its locked hardest difficulty; a knob whose
 // draggable part fails.
 #include "engine/app/Aplicacion.h"
+#include "engine/core/GestorFLIs.h"
+#include "engine/graphics/Font.h"
 #include "engine/graphics/SPM.h"
 #include "engine/graphics/Sistema2D.h"
 #include "engine/ui/CuadreText.h"
@@ -262,6 +264,23 @@ TEST_F(Cajas, TheDifficultyBoxsButtonsStayInsideItsFrame)
         EXPECT_GE(r.y, 384.0f - h / 2);
         EXPECT_LE(r.y + r.alto, 384.0f + h / 2);
     }
+}
+
+// "Pasatiempos" ran under its moon: in every language each caption starts
+// right of its icon.
+TEST_F(Cajas, TheDifficultyIconsLeaveTheirCaptionsClear)
+{
+    using D = CMsgBoxDificultad;
+    const CFont* f = g_pSistema2D->GetFont(0);
+    ASSERT_TRUE(f && f->EstaCargada());
+    for (int idioma = 0; idioma < 3; ++idioma)
+        for (int i = 0; i < 4; ++i) {
+            const char* sz = g_GestorFLIs.GetTexto(CodigoFLI(D::kFilas[i].szTexto), idioma);
+            ASSERT_NE(sz, nullptr) << D::kFilas[i].szTexto;
+            const float fInicioTexto = D::kFilas[i].x - f->CalculaAncho(sz) / 2;
+            EXPECT_LE(D::kFilas[i].x + D::kIconoX + D::kAnchoIcono / 2, fInicioTexto)
+                << "language " << idioma << ": " << sz;
+        }
 }
 
 TEST_F(Cajas, LockedHardestDifficultyShowsItselfLockedAndAnswersNothing)
