@@ -37,19 +37,11 @@
 #include <cmath>
 #include <strings.h>
 
-const std::array<const char*, NUM_FONDOS_AZAR> TablaFondosAzar = {
-    juego::imagen::FONDO_ADELETIA,     juego::imagen::FONDO_ADELETIA_DIA, juego::imagen::FONDO_ALDUNIA,
-    juego::imagen::FONDO_BLANCO,       juego::imagen::FONDO_COCINAS,      juego::imagen::FONDO_IRINA,
-    juego::imagen::FONDO_JARDIN,       juego::imagen::FONDO_JARDIN_TARDE, juego::imagen::FONDO_LABORATORIO,
-    juego::imagen::FONDO_MAIDA,        juego::imagen::FONDO_MAIDA_NOCHE,  juego::imagen::FONDO_PASILLOS,
-    juego::imagen::FONDO_PASILLOS_DIA, juego::imagen::FONDO_PRISION,
-};
 
 namespace {
 
 constexpr Rectangulo kRect{0.0f, 0.0f, 1024.0f, 768.0f};
 constexpr const char* kNombre = "MenuJuego";
-constexpr const char* kFondoAlAzar = "AlAzar";
 constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
 
 // The two buttons of play: pause in the corner, and the second one (undo)
@@ -208,11 +200,7 @@ void CMenuJuego::InicializaCampos()
 
 // ---- Decisions ----
 
-std::string CMenuJuego::RutaFondo(const std::string& sFondo)
-{
-    if (strcasecmp(sFondo.c_str(), kFondoAlAzar) != 0) return sFondo;
-    return TablaFondosAzar[static_cast<size_t>(EnteroAleatorio(0, NUM_FONDOS_AZAR - 1))];
-}
+std::string CMenuJuego::RutaFondo(const std::string& sFondo) { return RutaFondoJuego(sFondo); }
 
 int CMenuJuego::HintInicio(int iModo, int iGrupo, int iParte, bool bRec0Mostrado, int iProgreso,
                            bool bUsadoDeshacer)

@@ -13,6 +13,7 @@
 #include "engine/graphics/SPM.h"
 #include "engine/ui/MenuObj.h"
 #include "game/play/BolaTablero.h"
+#include "game/play/FondosJuego.h"
 #include "game/play/JugadaTrazada.h"
 #include "game/play/RegistroNivel.h"
 #include "game/play/herramientas/ContextoJuego.h"
@@ -85,9 +86,6 @@ enum EventoJuego {
     EVENTO_MALDICION_TOCADA = 24,
 };
 
-// The backgrounds that a level of background "AlAzar" draws from.
-constexpr int NUM_FONDOS_AZAR = 14;
-extern const std::array<const char*, NUM_FONDOS_AZAR> TablaFondosAzar;
 
 // What the end comment is chosen from (see CMenuJuego::EligeComentarioFinal).
 struct DatosComentario {
@@ -283,6 +281,7 @@ public:
     // ---- What the screens and tests read ----
     bool EstaCreado() const { return m_bCreado; }
     int Fase() const override { return m_iFase; }
+    bool DevuelveTiempoAhora() const override { return DevuelveTiempoEnFase(m_iFase); }
     int PasosFase() const { return m_iPasosFase; }
     int Resultado() const { return m_iResultado; }
     void PonResultado(int iResultado) { m_iResultado = iResultado; }

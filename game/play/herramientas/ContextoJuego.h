@@ -33,6 +33,9 @@ public:
     virtual CHerramientaAsistenciaVisual* Asistencia() const = 0;
 
     // ---- Time ----
+    // Whether time given back counts now: not once the stage is decided and
+    // its clock stopped for good.
+    virtual bool DevuelveTiempoAhora() const = 0;
     // Gives back time: the time used falls by n, never below 0.
     virtual void DescuentaTiempo(int iPasos) = 0;
 

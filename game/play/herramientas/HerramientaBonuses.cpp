@@ -5,7 +5,6 @@
 #include "game/CatalogoJuego.h"
 #include "game/play/Bonus.h"
 #include "game/play/GeneradorBonus.h"
-#include "game/play/MenuJuego.h"
 #include "game/play/RegistroNivel.h"
 #include "game/play/herramientas/ContextoJuego.h"
 #include "game/play/herramientas/Herramienta.h"
@@ -158,8 +157,7 @@ void CHerramientaBonuses::AplicaBonus(int iTipo, float x, float y)
     case 2:
         // Time back: a twentieth of the level's limit; nothing without one,
         // nor once the stage is decided and its clock stopped for good.
-        if (m_pJuego && m_pNivel && m_pNivel->TIEMPOLIMITE > 0 &&
-            CMenuJuego::DevuelveTiempoEnFase(m_pJuego->Fase()))
+        if (m_pJuego && m_pNivel && m_pNivel->TIEMPOLIMITE > 0 && m_pJuego->DevuelveTiempoAhora())
             m_pJuego->DescuentaTiempo(m_pNivel->TIEMPOLIMITE / 20);
         break;
     case 4: m_bDuplicar = 1; break;

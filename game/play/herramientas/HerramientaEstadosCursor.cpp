@@ -2,11 +2,12 @@
 
 #include "engine/core/GestorRatones.h"
 #include "engine/core/Temporizador.h"
+#include "engine/graphics/Geometria.h"
 #include "engine/graphics/GestorSPMs.h"
 #include "engine/graphics/Sistema2D.h"
 #include "game/CatalogoJuego.h"
+#include "game/play/FondosJuego.h"
 #include "game/play/Maldicion.h"
-#include "game/play/MenuJuego.h"
 #include "game/play/herramientas/ContextoJuego.h"
 #include "game/play/herramientas/FalloHerramientas.h"
 #include "game/play/herramientas/HerramientaAtaques.h"
@@ -103,7 +104,7 @@ bool CHerramientaEstadosCursor::Carga(CContextoJuego* pJuego, RegistroNivel* pNi
     bool bOk = copia(m_SPMCursor, motor::paquete::CURSOR_INGAME) && copia(m_SPMMaldiciones, juego::paquete::MINI_ATAQUES);
     // The background the play screen shows, chosen once for the level (a
     // background by chance is drawn into the record before the tools come).
-    const std::string sFondo = pJuego ? pJuego->FondoElegido() : (pNivel ? CMenuJuego::RutaFondo(pNivel->FONDO) : "");
+    const std::string sFondo = pJuego ? pJuego->FondoElegido() : (pNivel ? RutaFondoJuego(pNivel->FONDO) : "");
     if (bOk && !sFondo.empty() && g_pSistema2D) {
         m_pFondo = g_pSistema2D->CreaSpriteFitxer(sFondo.c_str(), -1.0f, -1.0f, -1.0f, -1.0f, 512.0f, 384.0f, false, true);
         bOk = m_pFondo != nullptr;
