@@ -141,23 +141,29 @@ TEST_F(Elementos, MoodsCrossFadeAndEyesAndMouthMove)
     EXPECT_EQ(p.m_fBoca, 0.0f);
 }
 
+// Draws the character alone over black and counts the sampled pixels of its
+// face's area that the test accepts.
+template <class F>
+int PixelesEnCara(CPersoSecTazmo& p, F acepta)
+{
+    g_pSistema2D->DibuixaQuadre(nullptr, 0, 0, 1024, 768, CSistema2D::FesColorARGB(0, 0, 0, 255), true);
+    p.Dibuja();
+    std::vector<uint8_t> px;
+    EXPECT_TRUE(plat::ReadFrame(&px));
+    int n = 0;
+    for (int y = 60; y < 500; y += 4)
+        for (int x = 400; x < 624; x += 4)
+            if (acepta(&px[(size_t(y) * plat::kFieldWidth + size_t(x)) * 4])) ++n;
+    return n;
+}
+
 TEST_F(Elementos, SilhouetteDrawsACharacterWithoutAlpha)
 {
     CPersoSecTazmo& p = Maida();
     p.VeAPosX(512.0f, 0);
     PasosPerso(10);
     const auto rojosEnCara = [&] {
-        g_pSistema2D->DibuixaQuadre(nullptr, 0, 0, 1024, 768, CSistema2D::FesColorARGB(0, 0, 0, 255), true);
-        p.Dibuja();
-        std::vector<uint8_t> px;
-        EXPECT_TRUE(plat::ReadFrame(&px));
-        int n = 0;
-        for (int y = 60; y < 500; y += 4)
-            for (int x = 400; x < 624; x += 4) {
-                const size_t i = (size_t(y) * plat::kFieldWidth + size_t(x)) * 4;
-                if (px[i] > 150 && px[i + 1] < 60 && px[i + 2] < 60) ++n;
-            }
-        return n;
+        return PixelesEnCara(p, [](const uint8_t* c) { return c[0] > 150 && c[1] < 60 && c[2] < 60; });
     };
     EXPECT_EQ(rojosEnCara(), 0); // alpha 0, no silhouette: nothing
     p.SiluetaFadeTo(1.0f, 1.0f, 0.0f, 0.0f, 0);
@@ -181,17 +187,7 @@ TEST_F(Elementos, AFadeOutTakesTheSilhouetteWithIt)
     CPersoSecTazmo& p = Maida();
     p.VeAPosX(512.0f, 0);
     const auto encendidos = [&] {
-        g_pSistema2D->DibuixaQuadre(nullptr, 0, 0, 1024, 768, CSistema2D::FesColorARGB(0, 0, 0, 255), true);
-        p.Dibuja();
-        std::vector<uint8_t> px;
-        EXPECT_TRUE(plat::ReadFrame(&px));
-        int n = 0;
-        for (int y = 60; y < 500; y += 4)
-            for (int x = 400; x < 624; x += 4) {
-                const size_t i = (size_t(y) * plat::kFieldWidth + size_t(x)) * 4;
-                if (px[i] > 24 || px[i + 1] > 24 || px[i + 2] > 24) ++n;
-            }
-        return n;
+        return PixelesEnCara(p, [](const uint8_t* c) { return c[0] > 24 || c[1] > 24 || c[2] > 24; });
     };
     struct Caso {
         const char* nombre;
