@@ -9,14 +9,20 @@
 #include "game/profiles/Marcadores.h"
 #include "game/profiles/RegistroPerfil.h"
 #include "game/profiles/Trofeos.h"
-#include "game/screens/MenuCreditos.h"
-#include "game/screens/MenuModoHistoria.h"
-#include "game/screens/MenuPresentacionCapitulo.h"
-#include "game/screens/MenuPrincipal.h"
 #include "game/story/ImagenSecTazmo.h"
+#include "game/story/ProgresoHistoria.h"
 
 #include <algorithm>
 #include <cstdint>
+
+namespace {
+
+// What the menus tell once, by their place among the markers: the main
+// menu's explanation and the chest's notice.
+constexpr int kMarcadorExplicacionMenu = MARCADOR_PRIMER_AVISO + 4;
+constexpr int kMarcadorAvisoCofre = MARCADOR_PRIMER_AVISO + 5;
+
+} // namespace
 
 void TerminaHistoria(RegistroPerfil& p, CGestorDesbloqueos& d, const CTablaNiveles* pNiveles)
 {
@@ -29,10 +35,10 @@ void TerminaHistoria(RegistroPerfil& p, CGestorDesbloqueos& d, const CTablaNivel
         // goes to the gallery, and a stage with a par keeps a best line count
         // at its par (kept only where the play screen keeps one; an earlier
         // better count stays).
-        for (int iEtapa; (iEtapa = p.ProgresoHistoria(dif)) < CMenuModoHistoria::kNumEtapas;) {
+        for (int iEtapa; (iEtapa = p.ProgresoHistoria(dif)) < historia::kNumEtapas;) {
             int& iContador = p.Bloque().m_aiDatos[BloqueDificultad::CONTADOR_MAPA];
-            iContador = std::min(iContador + CMenuModoHistoria::SubidaContadorEtapa(iEtapa), CMenuModoHistoria::kMaxContador);
-            if (CMenuModoHistoria::EsEtapaLineaMaxima(iEtapa)) p.AumentaLineaMaxima();
+            iContador = std::min(iContador + historia::SubidaContadorEtapa(iEtapa), historia::kMaxContador);
+            if (historia::EsEtapaLineaMaxima(iEtapa)) p.AumentaLineaMaxima();
             int c = 0, parte = 0;
             if (pNiveles && CapituloYParte(iEtapa, c, parte))
                 if (const EntradaNivel* e = pNiveles->Entrada(dif, c, parte)) {
@@ -45,18 +51,19 @@ void TerminaHistoria(RegistroPerfil& p, CGestorDesbloqueos& d, const CTablaNivel
         for (int k = 0; k < NUM_NIVELES_EXTRA; ++k) desbloquea(NombreMarcador(IndiceBotonNivel(dif, k)));
     }
     p.FijaDificultad(iDificultadAntes);
-    // The chapters: each card opened (its first time) and each chapter ended.
-    for (const CMenuPresentacionCapitulo::FilaCapitulo& f : CMenuPresentacionCapitulo::Capitulos) desbloquea(f.szMarcador);
+    // The chapters: each card opened (its first time: Tuto01..Tuto12) and
+    // each chapter ended.
+    for (int c = 0; c < NUM_CAPITULOS_HISTORIA; ++c) desbloquea(NombreMarcador(MARCADOR_PRIMER_TUTORIAL + c));
     for (int c = 0; c < NUM_CAPITULOS_HISTORIA; ++c) desbloquea(NombreMarcador(MARCADOR_PRIMER_CAPITULO + c));
     // Who and what the scenes show.
     for (const Personaje& pj : RegistroPersonajes) desbloquea(NombreMarcador(MARCADOR_PRIMER_PERSONAJE + pj.m_iMarcador));
     for (int i = 0; i < NUM_IMAGENES_GALERIA; ++i) desbloquea(NombreMarcador(MarcadorImagen(i)));
     // The credits, seen to their end after the last stage.
-    for (const char* sz : CMenuCreditos::kMarcadores) desbloquea(sz);
-    desbloquea(CMenuCreditos::kTrofeoFinal);
+    for (const char* sz : historia::MarcadoresCreditos) desbloquea(sz);
+    desbloquea(historia::kTrofeoCreditos);
     // What the menus tell once: told already.
-    desbloquea(CMenuPrincipal::kMarcadorExplicacion);
-    desbloquea("AvisoCofreTesoro");
+    desbloquea(NombreMarcador(kMarcadorExplicacionMenu));
+    desbloquea(NombreMarcador(kMarcadorAvisoCofre));
     // As the menus do after a game: evaluate until no rule awards more.
     uint8_t logros[NUM_LOGROS] = {};
     for (int i = 0; i < NUM_LOGROS && EvaluaTrofeos(logros); ++i) {

@@ -57,11 +57,6 @@ const char* const CMenuCreditos::kIlustraciones[kNumIlustraciones] = {
     juego::paquete::ILUS_TUMBA_REINA,
 };
 
-const char* const CMenuCreditos::kMarcadores[kNumMarcadores] = {
-    "MTrofeo_36", "MGaleria_9",          "MGaleria_0",  "MGaleria_8", "MGaleria_18",
-    "MGaleria_27", "MGaleria_22", "MPrin_BotonCreditos", "MGalSello_8", "BoxDif_3",
-};
-
 void CMenuCreditos::VaciaPropios()
 {
     m_fScrollY = kInicioScroll;

@@ -9,6 +9,7 @@
 // the top and bottom bars.
 #pragma once
 #include "game/screens/BaseMenu.h"
+#include "game/story/ProgresoHistoria.h"
 
 class CSPM;
 class Sprite;
@@ -20,16 +21,17 @@ public:
     static constexpr int kNumBloques = 10;
     static constexpr int kNumIlustraciones = 11;
     static constexpr int kNumHuecos = 2;
-    static constexpr int kNumMarcadores = 10;
+    static constexpr int kNumMarcadores = historia::kNumMarcadoresCreditos;
     static constexpr float kInicioScroll = 1024.0f;
     static constexpr float kEscalaTexto = 0.7f;
     static constexpr float kLadoBloque = 512.0f;
     static constexpr int kPasosFundido = 30;
     // The pictures in the order they come, and the markers every opening
-    // unlocks, in order; the trophy of a whole pass.
+    // unlocks, in order; the trophy of a whole pass (what a finished story
+    // leaves reads them too: game/story/ProgresoHistoria.h).
     static const char* const kIlustraciones[kNumIlustraciones];
-    static const char* const kMarcadores[kNumMarcadores];
-    static constexpr const char* kTrofeoFinal = "MTrofeo_37";
+    static constexpr const char* const (&kMarcadores)[kNumMarcadores] = historia::MarcadoresCreditos;
+    static constexpr const char* kTrofeoFinal = historia::kTrofeoCreditos;
 
     CMenuCreditos() = default;
     ~CMenuCreditos() override { LiberaSiCreada(); }

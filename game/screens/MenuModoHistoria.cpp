@@ -31,24 +31,42 @@
 
 namespace {
 
-constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
-constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
 constexpr const char* kNombre = "MenuModoHistoria";
 constexpr const char* kNombreMsgBox = "MENUMODOHISTORIA_MsgBox";
 constexpr const char* kNombreMsgBox3 = "MENUMODOHISTORIA_MsgBox3";
 constexpr const char* kCanalMusica = "CANAL_MUSICA_ODL";
 
 // The buttons along the bottom.
-constexpr float kVolverX = 842.0f, kVolverY = 712.0f;
-constexpr float kJugarX = 182.0f, kJugarY = 712.0f;
-// A stage's hot spot: no caption, 50 wide, no frame, no glow.
-constexpr int kFlagsEtapa = CBotonTazmo::SIN_MARCO | CBotonTazmo::MINIMO | CBotonTazmo::SIN_BRILLO;
-// The three icons fly out of the middle of the map to their places.
+const tazmo::FilaBoton kVolver = {842.0f, 712.0f, juego::texto::VOLV, CMenuModoHistoria::ID_VOLVER,
+                                  "MENUMODOHISTORIA_BUT_Volver"};
+const tazmo::FilaBoton kJugar = {182.0f, 712.0f, juego::texto::MH01, CMenuModoHistoria::ID_JUGAR,
+                                 "MENUMODOHISTORIA_BUT_Jugar"};
+// A stage's hot spot, at its point on the map with its id and name: no
+// caption, 50 wide, no frame, no glow, and locked texts for its hints.
+const tazmo::FilaBoton kEtapa = {0.0f, 0.0f, nullptr, -1, nullptr,
+                                 CBotonTazmo::SIN_MARCO | CBotonTazmo::MINIMO | CBotonTazmo::SIN_BRILLO,
+                                 juego::texto::BLOQ, juego::texto::BLOQ, juego::texto::BLOQ};
+// The three icons fly out of the middle of the map to their places: help,
+// the chest, the legend.
 constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
 constexpr float kIconosY = 710.0f;
-constexpr float kAyudaX = 417.0f, kCofreX = 512.0f, kLeyendaX = 607.0f;
 constexpr float kRadioIcono = 64.0f, kRadioCofre = 96.0f;
 constexpr float kEscalaIcono = 0.4f, kEscalaCofre = 0.5f;
+const tazmo::FilaIcono kIconos[3] = {
+    {juego::paquete::ICO_CAPITULOS, 417.0f, kIconosY, kRadioIcono, kEscalaIcono, juego::texto::MH04,
+     CMenuModoHistoria::ID_AYUDA, "MENUMODOHISTORIA_BUT_Ayuda"},
+    {juego::paquete::ICONO_COFRE, 512.0f, kIconosY, kRadioCofre, kEscalaCofre, juego::texto::MP04,
+     CMenuModoHistoria::ID_COFRE, "MPrin_BotonCofreTesoro"},
+    {juego::paquete::ICO_LEYENDA, 607.0f, kIconosY, kRadioIcono, kEscalaIcono, juego::texto::MH05,
+     CMenuModoHistoria::ID_LEYENDA, "MENUMODOHISTORIA_BUT_Leyenda"},
+};
+// The map's packages: background, title pieces, title, path, stage
+// markers, the turning ring.
+const char* const kPaquetes[6] = {
+    juego::paquete::FONDO_MAIDA,         juego::paquete::ELEMS_TITULO_MENU_FLOTANTE,
+    juego::paquete::TITULO_MENU_HISTORIA, juego::paquete::SEL_LIN_MAIDA,
+    juego::paquete::ELEMS_MENU_HISTORIA, juego::paquete::ARO_DE_TEXTO,
+};
 
 // The opening and closing: 15 steps, the zoom from 0.7 by 0.02 a step.
 constexpr float kZoomInicial = 0.7f, kPasoZoom = 0.02f;
@@ -132,18 +150,6 @@ const std::array<std::array<int, 2>, CMenuModoHistoria::kNumEtapas> CMenuModoHis
     {8, 8}, {8, 8}, {8, 8}, {8, 8},
 }};
 
-const std::array<CMenuModoHistoria::Retrato, CMenuModoHistoria::kNumRetratos> CMenuModoHistoria::RetratosMapa = {{
-    {"Adeletia", juego::paquete::COMPLETO_ADELETIA, {583, 634}, 2, 4},
-    {"Aldunia", juego::paquete::COMPLETO_ALDUNIA, {470, 682}, 6, 5},
-    {"Alfatima", juego::paquete::COMPLETO_ALFATIMA, {364, 634}, 1, 2},
-    {"Asesino", juego::paquete::COMPLETO_ASESINO, {759, 634}, 3, 7},
-    {"Franz", juego::paquete::COMPLETO_FRANZ, {108, 682}, 4, 6},
-    {"Irina", juego::paquete::COMPLETO_IRINA, {707, 682}, 7, 3},
-    {"Maida", juego::paquete::COMPLETO_MAIDA, {236, 682}, 5, 0},
-    {"Stokinnen", juego::paquete::COMPLETO_STOKINNEN, {240, 674}, 0, 1},
-    {"Teresia", juego::paquete::COMPLETO_TERESIA, {926, 682}, 8, 8},
-}};
-
 const std::array<const char*, NUM_LOGROS> CMenuModoHistoria::MensajesLogrosHistoria = [] {
     std::array<const char*, NUM_LOGROS> a{};
     a[LOGRO_HISTORIA] = juego::texto::MH12;
@@ -155,10 +161,6 @@ const std::array<const char*, NUM_LOGROS> CMenuModoHistoria::MensajesLogrosHisto
     for (int k = 6; k < NUM_LOGROS; ++k) a[static_cast<size_t>(k)] = juego::texto::MH16;
     return a;
 }();
-
-const std::array<CMenuModoHistoria::SubidaContador, 7> CMenuModoHistoria::EtapasContadorMapa = {{
-    {0, 0, 2}, {1, 0, 1}, {1, 1, 1}, {1, 3, 2}, {2, 0, 1}, {6, 1, 1}, {7, 0, 1},
-}};
 
 // ---- Decisions ----
 
@@ -181,29 +183,14 @@ bool CMenuModoHistoria::EsUltimaDeCapitulo(int iEtapa)
     return c >= 0 && CapituloDe(iEtapa + 1) != c;
 }
 
-bool CMenuModoHistoria::EsEtapaLineaMaxima(int iEtapa)
-{
-    int c = 0, p = 0;
-    if (!CapituloYParte(iEtapa, c, p)) return false;
-    for (const EtapaCapitulo& e : EtapasLineaMaxima)
-        if (e.m_iCapitulo == c && e.m_iParte == p) return true;
-    return false;
-}
+bool CMenuModoHistoria::EsEtapaLineaMaxima(int iEtapa) { return historia::EsEtapaLineaMaxima(iEtapa); }
 
 bool CMenuModoHistoria::SubeLineaMaximaEn(int iEtapa, int iProgreso)
 {
     return iEtapa == iProgreso && EsEtapaLineaMaxima(iEtapa);
 }
 
-int CMenuModoHistoria::SubidaContadorEtapa(int iEtapa)
-{
-    int c = 0, p = 0;
-    if (!CapituloYParte(iEtapa, c, p)) return 0;
-    int n = 0;
-    for (const SubidaContador& s : EtapasContadorMapa)
-        if (s.iCapitulo == c && s.iParte == p) n += s.iCuenta;
-    return n;
-}
+int CMenuModoHistoria::SubidaContadorEtapa(int iEtapa) { return historia::SubidaContadorEtapa(iEtapa); }
 
 int CMenuModoHistoria::RetratoRevelado(int k)
 {
@@ -232,14 +219,7 @@ bool CMenuModoHistoria::SubeLineaMaxima(int iEtapa) const { return SubeLineaMaxi
 
 // ---- Creation and release ----
 
-CMenuModoHistoria::~CMenuModoHistoria()
-{
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuModoHistoria::InicializaCampos()
+void CMenuModoHistoria::VaciaPropios()
 {
     m_iEstado = ESTADO_INACTIVO;
     m_szAvisoPendiente = nullptr;
@@ -254,15 +234,8 @@ void CMenuModoHistoria::InicializaCampos()
     m_iCapituloSobre = -1;
     m_fBrilloCapitulo = 0.0f;
     m_afAros = kArosIniciales;
-    m_pTransMusica = nullptr;
-    m_apEtapas.fill(nullptr);
     m_iEtapa = 0;
     m_bMapaVisible = true;
-    m_pBotonVolver = m_pBotonJugar = nullptr;
-    m_pBotonAyuda = m_pBotonCofre = m_pBotonLeyenda = nullptr;
-    m_pMsgBox = nullptr;
-    m_pSPMFondo = m_pSPMElemsTitulo = m_pSPMTitulo = m_pSPMCamino = m_pSPMMarcas = m_pSPMAro = nullptr;
-    m_apRetratos.fill(nullptr);
     m_iContadorApertura = 0;
     m_iAlfa = 0;
     m_fZoom = 0.0f;
@@ -270,123 +243,38 @@ void CMenuModoHistoria::InicializaCampos()
     m_bFinHistoriaContado = m_bFinCapituloContado = false;
     m_bVictoriaPendiente = false;
     m_bMensajeAbierto = false;
-    m_pJapSecTazmo = nullptr;
 }
 
-void CMenuModoHistoria::LiberaPropios()
-{
-    for (CBotonTazmo*& p : m_apEtapas) tazmo::Borra(p);
-    tazmo::Borra(m_pBotonVolver);
-    tazmo::Borra(m_pBotonJugar);
-    tazmo::Borra(m_pBotonAyuda);
-    tazmo::Borra(m_pBotonCofre);
-    tazmo::Borra(m_pBotonLeyenda);
-    tazmo::Borra(m_pMsgBox);
-    for (CSPM** pp : {&m_pSPMFondo, &m_pSPMElemsTitulo, &m_pSPMTitulo, &m_pSPMCamino, &m_pSPMMarcas, &m_pSPMAro})
-        tazmo::BorraSPM(*pp);
-    for (CSPM*& p : m_apRetratos) tazmo::BorraSPM(p);
-    tazmo::Borra(m_pTransMusica);
-    tazmo::Borra(m_pJapSecTazmo);
-}
+bool CMenuModoHistoria::Crea() { return CreaPantalla(kNombre); }
 
-void CMenuModoHistoria::Libera()
+bool CMenuModoHistoria::CreaPropios()
 {
-    LiberaPropios();
-    m_bCreado = false;
-}
-
-bool CMenuModoHistoria::Crea()
-{
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (!CMenuObj::Inicia(-1, kNombre, Rectangulo{0.0f, 0.0f, 1024.0f, 768.0f}, -1)) return false;
-    auto falla = [this] {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    };
-    const int32_t iBloq = CodigoFLI(juego::texto::BLOQ);
-
-    struct FilaBoton {
-        CBotonTazmo** pp;
-        float x, y;
-        const char* szTexto;
-        int iId;
-        const char* szNombre;
-    };
-    const FilaBoton botones[] = {
-        {&m_pBotonVolver, kVolverX, kVolverY, juego::texto::VOLV, ID_VOLVER, "MENUMODOHISTORIA_BUT_Volver"},
-        {&m_pBotonJugar, kJugarX, kJugarY, juego::texto::MH01, ID_JUGAR, "MENUMODOHISTORIA_BUT_Jugar"},
-    };
-    for (const FilaBoton& f : botones) {
-        *f.pp = new (std::nothrow) CBotonTazmo;
-        if (!*f.pp || !(*f.pp)->Inicia(kSonidoFoco, kSonidoPulsar, f.x, f.y, CodigoFLI(f.szTexto), iBloq, -1, -1, 0,
-                                       f.iId, f.szNombre))
-            return falla();
-    }
+    if (!CreaBoton(m_pBotonVolver, kVolver, false) || !CreaBoton(m_pBotonJugar, kJugar, false)) return false;
     for (int i = 0; i < kNumEtapas; ++i) {
-        CBotonTazmo*& p = m_apEtapas[static_cast<size_t>(i)];
-        p = new (std::nothrow) CBotonTazmo;
         const Punto& q = PosicionesEtapas[static_cast<size_t>(i)];
-        if (!p || !p->Inicia(kSonidoFoco, kSonidoPulsar, q.x, q.y, -1, iBloq, iBloq, iBloq, kFlagsEtapa,
-                             ID_PRIMERA_ETAPA + i, NombreBoton(i).c_str()))
-            return falla();
+        const std::string sNombre = NombreBoton(i);
+        tazmo::FilaBoton f = kEtapa;
+        f.x = q.x;
+        f.y = q.y;
+        f.iId = ID_PRIMERA_ETAPA + i;
+        f.szNombre = sNombre.c_str();
+        CBotonTazmo* p = CreaBoton(m_apEtapas[static_cast<size_t>(i)], f, false);
+        if (!p) return false;
         // The hot spot sits on the marker the map draws.
         p->ColocaEnCentro(q.x, q.y);
     }
-    m_pMsgBox = new (std::nothrow) CMsgBoxTazmo;
-    if (!m_pMsgBox) return falla();
-
-    struct FilaIcono {
-        CBotonIconoTazmo** pp;
-        const char* szPaquete;
-        float xFin;
-        float fRadio, fEscala;
-        const char* szAyuda;
-        int iId;
-        const char* szNombre;
-    };
-    const FilaIcono iconos[] = {
-        {&m_pBotonAyuda, juego::paquete::ICO_CAPITULOS, kAyudaX, kRadioIcono, kEscalaIcono, juego::texto::MH04,
-         ID_AYUDA, "MENUMODOHISTORIA_BUT_Ayuda"},
-        {&m_pBotonCofre, juego::paquete::ICONO_COFRE, kCofreX, kRadioCofre, kEscalaCofre, juego::texto::MP04,
-         ID_COFRE, "MPrin_BotonCofreTesoro"},
-        {&m_pBotonLeyenda, juego::paquete::ICO_LEYENDA, kLeyendaX, kRadioIcono, kEscalaIcono, juego::texto::MH05,
-         ID_LEYENDA, "MENUMODOHISTORIA_BUT_Leyenda"},
-    };
-    for (const FilaIcono& f : iconos) {
-        *f.pp = new (std::nothrow) CBotonIconoTazmo;
-        if (!*f.pp || !(*f.pp)->Inicia(f.szPaquete, 0, kSonidoFoco, kSonidoPulsar, kCentroX, kCentroY, f.xFin,
-                                       kIconosY, false, f.fRadio, f.fRadio, f.fEscala, CodigoFLI(f.szAyuda), 0, f.iId,
-                                       f.szNombre))
-            return falla();
-    }
-
-    struct FilaPaquete {
-        CSPM** pp;
-        const char* szRuta;
-    };
-    const FilaPaquete paquetes[] = {
-        {&m_pSPMFondo, juego::paquete::FONDO_MAIDA},
-        {&m_pSPMElemsTitulo, juego::paquete::ELEMS_TITULO_MENU_FLOTANTE},
-        {&m_pSPMTitulo, juego::paquete::TITULO_MENU_HISTORIA},
-        {&m_pSPMCamino, juego::paquete::SEL_LIN_MAIDA},
-        {&m_pSPMMarcas, juego::paquete::ELEMS_MENU_HISTORIA},
-        {&m_pSPMAro, juego::paquete::ARO_DE_TEXTO},
-    };
-    for (const FilaPaquete& f : paquetes)
-        if (!(*f.pp = tazmo::CopiaSPM(f.szRuta))) return falla();
+    if (!NuevoPropio(m_pMsgBox) || !CreaIcono(m_pBotonAyuda, kIconos[0], false) ||
+        !CreaIcono(m_pBotonCofre, kIconos[1], false) || !CreaIcono(m_pBotonLeyenda, kIconos[2], false))
+        return false;
+    CSPM** apPaquetes[] = {&m_pSPMFondo, &m_pSPMElemsTitulo, &m_pSPMTitulo, &m_pSPMCamino, &m_pSPMMarcas, &m_pSPMAro};
+    for (size_t i = 0; i < std::size(apPaquetes); ++i)
+        if (!CopiaSPMPropio(*apPaquetes[i], kPaquetes[i])) return false;
     for (int k = 0; k < kNumRetratos; ++k)
-        if (!(m_apRetratos[static_cast<size_t>(k)] = tazmo::CopiaSPM(RetratosMapa[static_cast<size_t>(k)].szPaquete)))
-            return falla();
-
-    m_pTransMusica = new (std::nothrow) CTransMusica;
-    if (!m_pTransMusica || !m_pTransMusica->Inicia(juego::musica::MUSICA_MENUS)) return falla();
-    m_pJapSecTazmo = new (std::nothrow) CJapSecTazmo;
-    if (!m_pJapSecTazmo) return falla();
+        if (!CopiaSPMPropio(m_apRetratos[static_cast<size_t>(k)], RetratosMapa[static_cast<size_t>(k)].szPaquete))
+            return false;
+    if (!NuevoPropio(m_pTransMusica) || !m_pTransMusica->Inicia(juego::musica::MUSICA_MENUS) ||
+        !NuevoPropio(m_pJapSecTazmo))
+        return false;
 
     // Bottom to top: back, play, the music, the stages, help, chest, legend.
     AnadeHijo(false, m_pBotonVolver, false, false);
@@ -396,7 +284,6 @@ bool CMenuModoHistoria::Crea()
     AnadeHijo(false, m_pBotonAyuda, false, false);
     AnadeHijo(false, m_pBotonCofre, false, false);
     AnadeHijo(false, m_pBotonLeyenda, false, false);
-    m_bCreado = true;
     return true;
 }
 
@@ -873,31 +760,12 @@ void CMenuModoHistoria::PonEnfocado(bool bEnfocado) { CMenuObj::PonEnfocado(bEnf
 void CMenuModoHistoria::EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor)
 {
     if (iTipo == EVENTO_PULSADO) {
-        CNavegacion* m = Navegacion();
         switch (iIdEmisor) {
-        case ID_VOLVER:
-            m_iUltimoContador = -1;
-            m_bVictoriaPendiente = false;
-            if (m) m->CambiaMenu(IdPantalla::PRINCIPAL);
-            break;
-        case ID_JUGAR:
-            if (Progreso() >= kNumEtapas)
-                AbreCreditos();
-            else
-                EligeEtapa(Progreso());
-            break;
-        case ID_AYUDA:
-            AbreMensaje(true, juego::texto::MH20, kNombreMsgBox3);
-            m_iEstado = ESTADO_MENSAJES;
-            break;
-        case ID_COFRE:
-            m_bVictoriaPendiente = false;
-            if (m) m->AbreConRetorno(IdPantalla::COFRE, this);
-            break;
-        case ID_LEYENDA:
-            AbreMensaje(false, juego::texto::MH21, kNombreMsgBox3);
-            m_iEstado = ESTADO_MENSAJES;
-            break;
+        case ID_VOLVER: Vuelve(); break;
+        case ID_JUGAR: Juega(); break;
+        case ID_AYUDA: CuentaMensaje(true, juego::texto::MH20); break;
+        case ID_COFRE: AbreCofre(); break;
+        case ID_LEYENDA: CuentaMensaje(false, juego::texto::MH21); break;
         default:
             if (iIdEmisor >= ID_PRIMERA_ETAPA && iIdEmisor < ID_PRIMERA_ETAPA + kNumEtapas)
                 EligeEtapa(iIdEmisor - ID_PRIMERA_ETAPA);
@@ -907,24 +775,34 @@ void CMenuModoHistoria::EnviaEvento(int iTipo, int iValor, const char* szTexto, 
     CMenuObj::EnviaEvento(iTipo, iValor, szTexto, iIdEmisor);
 }
 
-// ---- Resources ----
-
-void CMenuModoHistoria::CargaRecursos()
+// Back to the main menu; the next opening replays the reveal from the
+// counter it finds.
+void CMenuModoHistoria::Vuelve()
 {
-    if (RecursosCargados()) return;
-    for (CSPM* p : {m_pSPMFondo, m_pSPMElemsTitulo, m_pSPMTitulo, m_pSPMCamino, m_pSPMMarcas, m_pSPMAro})
-        tazmo::MarcaSPM(p, true);
-    for (CSPM* p : m_apRetratos) tazmo::MarcaSPM(p, true);
-    CMenuObj::CargaRecursos();
+    m_iUltimoContador = -1;
+    m_bVictoriaPendiente = false;
+    if (Navegacion()) Navegacion()->CambiaMenu(IdPantalla::PRINCIPAL);
 }
 
-void CMenuModoHistoria::DescargaRecursos()
+// The next stage, or the credits once the story is done.
+void CMenuModoHistoria::Juega()
 {
-    if (!RecursosCargados()) return;
-    for (CSPM* p : {m_pSPMFondo, m_pSPMElemsTitulo, m_pSPMTitulo, m_pSPMCamino, m_pSPMMarcas, m_pSPMAro})
-        tazmo::MarcaSPM(p, false);
-    for (CSPM* p : m_apRetratos) tazmo::MarcaSPM(p, false);
-    CMenuObj::DescargaRecursos();
+    if (Progreso() >= kNumEtapas)
+        AbreCreditos();
+    else
+        EligeEtapa(Progreso());
+}
+
+void CMenuModoHistoria::AbreCofre()
+{
+    m_bVictoriaPendiente = false;
+    if (Navegacion()) Navegacion()->AbreConRetorno(IdPantalla::COFRE, this);
+}
+
+void CMenuModoHistoria::CuentaMensaje(bool bGrande, const char* szCodigo)
+{
+    AbreMensaje(bGrande, szCodigo, kNombreMsgBox3);
+    m_iEstado = ESTADO_MENSAJES;
 }
 
 // ---- Drawing ----

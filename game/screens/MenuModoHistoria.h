@@ -15,8 +15,9 @@
 // the stage markers come one after another (state 1), then the messages
 // (state 8) and the idle map (state 2).
 #pragma once
-#include "engine/ui/MenuObj.h"
 #include "game/profiles/Trofeos.h"
+#include "game/screens/BaseMenu.h"
+#include "game/story/ProgresoHistoria.h"
 
 #include <array>
 #include <cstdint>
@@ -31,12 +32,12 @@ class CJapSecTazmo;
 struct EntradaNivel;
 struct RegistroPerfil;
 
-class CMenuModoHistoria : public CMenuObj {
+class CMenuModoHistoria : public CPantalla {
 public:
-    static constexpr int kNumEtapas = 53;
+    static constexpr int kNumEtapas = historia::kNumEtapas;
     static constexpr int kNumCapitulos = 12;
-    static constexpr int kNumRetratos = 9;
-    static constexpr int kMaxContador = 9;
+    static constexpr int kNumRetratos = historia::kNumRetratos;
+    static constexpr int kMaxContador = historia::kMaxContador;
     static constexpr int kPasosApertura = 15;
     // Widget ids.
     enum {
@@ -71,40 +72,26 @@ public:
         LOGRO_ATAQUES = 5,
     };
 
-    struct Punto {
-        float x, y;
-    };
+    using Punto = historia::Punto;
     // Each stage's point on the map.
     static const std::array<Punto, kNumEtapas> PosicionesEtapas;
     // The two pictures of each stage.
     static const std::array<std::array<int, 2>, kNumEtapas> PersonajesEtapa;
-    // Each picture: its character (by the registry's name), the figure's
-    // package, its place on the map, the anchor of the figure's pieces, the
-    // order it is drawn in, and the picture counter above which it shows.
-    struct Retrato {
-        const char* szPersonaje;
-        const char* szPaquete;
-        Punto posicion;  // where its feet stand on the map
-        int iOrdenDibujo;
-        int iUmbral;
-    };
-    static const std::array<Retrato, kNumRetratos> RetratosMapa;
+    // The nine pictures (game/story/ProgresoHistoria.h, where the chapter
+    // card reads them too).
+    using Retrato = historia::Retrato;
+    static constexpr const std::array<Retrato, kNumRetratos>& RetratosMapa = historia::RetratosMapa;
     // The text told for each message flag.
     static const std::array<const char*, NUM_LOGROS> MensajesLogrosHistoria;
     // The stages whose first win raises the picture counter, with the rise.
-    struct SubidaContador {
-        int iCapitulo, iParte, iCuenta;
-    };
-    static const std::array<SubidaContador, 7> EtapasContadorMapa;
+    using SubidaContador = historia::SubidaContador;
+    static constexpr const std::array<SubidaContador, 7>& EtapasContadorMapa = historia::EtapasContadorMapa;
 
     CMenuModoHistoria() = default;
-    ~CMenuModoHistoria() override;
 
     void Actualiza() override;
     void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
     void PonEnfocado(bool bEnfocado) override;
-    void CargaRecursos() override;
-    void DescargaRecursos() override;
     bool EsExclusivo() override { return true; }
     bool UsaTransicion() override { return true; }
     bool EnTransicion() override;
@@ -113,8 +100,6 @@ public:
     void NotificaHijoQuitado(CMenuObj* pHijo) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     // Choose a stage (a stage button or the play button): a stage beyond
     // the progress only tells 'MH10'.
@@ -171,11 +156,14 @@ public:
     int CodigoMensaje() const { return m_iCodigoMensaje; }
     CJapSecTazmo* Escena() const { return m_pJapSecTazmo; }
 
-    bool m_bCreado = false;
-
 private:
-    void InicializaCampos();
-    void LiberaPropios();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
+    // ---- The buttons' handlers ----
+    void Vuelve();
+    void Juega();
+    void AbreCofre();
+    void CuentaMensaje(bool bGrande, const char* szCodigo);
     RegistroPerfil* Perfil() const;
     int Progreso() const;
     int Contador() const;

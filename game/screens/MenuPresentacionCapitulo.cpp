@@ -8,11 +8,11 @@
 #include "game/profiles/GestorDesbloqueos.h"
 #include "game/profiles/Perfiles.h"
 #include "game/profiles/RegistroPerfil.h"
-#include "game/screens/MenuModoHistoria.h"
 #include "game/Personajes.h"
 #include "game/screens/Navegacion.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
+#include "game/story/ProgresoHistoria.h"
 
 #include <cmath>
 #include <new>
@@ -103,7 +103,7 @@ bool CMenuPresentacionCapitulo::CreaPropios()
     for (int k : {m_iIzquierda, m_iDerecha}) {
         CSPM*& p = m_apPersonajes[static_cast<size_t>(k)];
         if (p) continue;
-        if (!CopiaSPMPropio(p, CMenuModoHistoria::RetratosMapa[static_cast<size_t>(k)].szPaquete)) return false;
+        if (!CopiaSPMPropio(p, historia::RetratosMapa[static_cast<size_t>(k)].szPaquete)) return false;
     }
     return true;
 }
@@ -183,7 +183,7 @@ bool CMenuPresentacionCapitulo::CajaTitulo(float* x0, float* y0, float* x1, floa
 void CMenuPresentacionCapitulo::DibujaPersonaje(Sprite* pDestino, int k, float x, float y, float o)
 {
     if (k < 0 || k >= kNumPersonajes) return;
-    const Personaje* pPersonaje = BuscaPersonaje(CMenuModoHistoria::RetratosMapa[static_cast<size_t>(k)].szPersonaje);
+    const Personaje* pPersonaje = BuscaPersonaje(historia::RetratosMapa[static_cast<size_t>(k)].szPersonaje);
     if (!pPersonaje) return;
     tazmo::DibujaFiguraCompleta(m_apPersonajes[static_cast<size_t>(k)], *pPersonaje, pDestino, x, y, o);
 }

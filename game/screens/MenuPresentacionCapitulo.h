@@ -33,7 +33,8 @@ public:
     static constexpr float kAnchoTitulo = kPersonajeDerX - kPersonajeIzqX - 2.0f * kMitadPersonaje - 24.0f;
 
     // One chapter: its background, its title package, its two characters
-    // (pictures of the story map) and the marker of its first introduction.
+    // (pictures of the story map, historia::RetratosMapa) and the marker of
+    // its first introduction.
     struct FilaCapitulo {
         const char* szFondo;
         const char* szTexto;

@@ -10,7 +10,10 @@
 #include "game/profiles/RegistroPerfil.h"
 #include "game/screens/HistoriaTerminada.h"
 #include "game/screens/MenuMaestro.h"
+#include "game/screens/MenuCreditos.h"
 #include "game/screens/MenuModoHistoria.h"
+#include "game/screens/MenuPresentacionCapitulo.h"
+#include "game/screens/MenuPrincipal.h"
 #include "kit/game/JuegoPrueba.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +49,7 @@ TEST(HistoriaTerminada, TheProfileHoldsWhatTheWholeStoryLeaves)
     p.CambiaNombre("Ada");
     CGestorDesbloqueos* gestor = g_pMenuMaestro->GestorDesbloqueos();
     ASSERT_NE(gestor, nullptr);
-    const CTablaNiveles& niveles = g_pMenuMaestro->m_TablaNiveles;
+    const CTablaNiveles& niveles = g_pMenuMaestro->TablaNiveles();
     TerminaHistoria(p, *gestor, &niveles);
 
     for (int d = 0; d < NUM_DIFICULTADES; ++d) {
@@ -88,6 +91,15 @@ TEST(HistoriaTerminada, TheProfileHoldsWhatTheWholeStoryLeaves)
     // best line count: the story's stages with a par keep one at their par.
     EXPECT_GE(p.CuentaNivelesJugados(0), 31);
     series.push_back(sellos);
+    // What the screens themselves take as seen: each chapter card's first
+    // introduction, the credits' markers and trophy, the main menu's box.
+    std::vector<std::string> deLasPantallas;
+    for (const CMenuPresentacionCapitulo::FilaCapitulo& f : CMenuPresentacionCapitulo::Capitulos)
+        deLasPantallas.push_back(f.szMarcador);
+    for (const char* m : CMenuCreditos::kMarcadores) deLasPantallas.push_back(m);
+    deLasPantallas.push_back(CMenuCreditos::kTrofeoFinal);
+    deLasPantallas.push_back(CMenuPrincipal::kMarcadorExplicacion);
+    series.push_back(deLasPantallas);
     for (const auto& serie : series)
         for (const std::string& m : serie) EXPECT_TRUE(p.EstaDesbloqueado(m.c_str())) << m;
     RegistraPerfilesJuego(nullptr);
