@@ -4,15 +4,12 @@
 #include "engine/graphics/Sistema2D.h"
 #include "engine/graphics/Sprite.h"
 #include "game/CatalogoJuego.h"
-#include "game/screens/widgets/AyudasTazmo.h"
-#include "game/screens/widgets/BotonTazmo.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr Rectangulo kRect{0.0f, 0.0f, 1024.0f, 768.0f};
 constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
 constexpr float kAdornoX = 768.0f;
 
@@ -46,48 +43,22 @@ int CMenuAyudaAnimado::AlfaDestello(int iPasos, int iAlfa)
                             static_cast<float>(iAlfa) / 255.0f * 255.0f);
 }
 
-CMenuAyudaAnimado::~CMenuAyudaAnimado()
-{
-    if (!m_bCreado && !m_bIniciado) return;
-    LiberaSiIniciado();
-    Libera();
-}
+// ---- Creation ----
 
-void CMenuAyudaAnimado::Libera()
-{
-    tazmo::BorraSPM(m_pSPMPanel);
-    tazmo::BorraSPM(m_pSPMAdorno);
-    m_Secuencia.Libera();
-    LiberaComunes();
-}
+bool CMenuAyudaAnimado::Crea() { return CreaPantalla("MenuAyudaAnimado"); }
 
-bool CMenuAyudaAnimado::Crea()
+void CMenuAyudaAnimado::VaciaPropios() { m_iPasos = m_iNumPaginas = 0; }
+
+bool CMenuAyudaAnimado::CreaPropios()
 {
-    if (m_bCreado || m_bIniciado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaComunes();
-    m_pSPMPanel = m_pSPMAdorno = nullptr;
-    m_iPasos = m_iNumPaginas = 0;
-    bool bOk = CMenuObj::Inicia(-1, "MenuAyudaAnimado", kRect, -1);
-    if (bOk) bOk = (m_pSPMFondo = ayuda::CreaFondo()) != nullptr;
-    if (bOk) bOk = (m_pSPMPanel = tazmo::CopiaSPM(juego::paquete::PANEL_AYUDA)) != nullptr;
-    if (bOk) bOk = (m_pSPMAdorno = tazmo::CopiaSPM(juego::paquete::ADORNO_AYUDA)) != nullptr;
-    if (bOk) bOk = ayuda::CreaBotones(m_apBotones, "MENUAYUDAANIMADO");
-    if (bOk) {
-        m_pTexto = g_pSistema2D ? g_pSistema2D->CreaSpriteText(kFuenteTitulo, " ", -1, kFormatoTitulo,
-                                                               kEscalaTitulo, kEscalaTitulo, kAnchoTitulo,
-                                                               kAltoTitulo, kAnchoTitulo / 2.0f, -kTituloBajoCentro,
-                                                               0.0f, 0.0f, -1.0f, -1.0f, false)
-                                : nullptr;
-        bOk = m_pTexto != nullptr;
-    }
-    if (!bOk) {
-        LiberaSiIniciado();
-        Libera();
+    if (!CreaFondo() || !CopiaSPMPropio(m_pSPMPanel, juego::paquete::PANEL_AYUDA) ||
+        !CopiaSPMPropio(m_pSPMAdorno, juego::paquete::ADORNO_AYUDA) || !CreaBotones("MENUAYUDAANIMADO") ||
+        !AdoptaTexto(g_pSistema2D ? g_pSistema2D->CreaSpriteText(kFuenteTitulo, " ", -1, kFormatoTitulo,
+                                                                  kEscalaTitulo, kEscalaTitulo, kAnchoTitulo,
+                                                                  kAltoTitulo, kAnchoTitulo / 2.0f,
+                                                                  -kTituloBajoCentro, 0.0f, 0.0f, -1.0f, -1.0f, false)
+                                  : nullptr))
         return false;
-    }
     Pagina paginas[kNumPaginasJuego];
     for (int i = 0; i < kNumPaginasJuego; ++i) {
         paginas[i].iTipo = PAGINA_SECUENCIA;
@@ -95,11 +66,11 @@ bool CMenuAyudaAnimado::Crea()
         std::strncpy(paginas[i].szFichero, kPaginasJuego[i].szFichero, kLongitudFichero - 1);
     }
     PonPaginas(paginas, kNumPaginasJuego);
-    for (CBotonTazmo* p : m_apBotones) AnadeHijo(false, p, false, false);
-    m_bCreado = true;
     IniciaPagina(0);
     return true;
 }
+
+// ---- The pages ----
 
 void CMenuAyudaAnimado::PonPaginas(const Pagina* pPaginas, int n)
 {
@@ -162,18 +133,18 @@ void CMenuAyudaAnimado::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
     CMenuObj::Dibuja(pHastaHijo, pDestino);
 }
 
+// ---- Resources: the sequence's, beside what the panel adopted ----
+
 void CMenuAyudaAnimado::CargaRecursos()
 {
     if (RecursosCargados()) return;
-    MarcaEnUso(true, {m_pSPMPanel, m_pSPMAdorno});
     if (m_Secuencia.EstaCargada()) m_Secuencia.CargaRecursos();
-    CMenuObj::CargaRecursos();
+    CPanelAyuda::CargaRecursos();
 }
 
 void CMenuAyudaAnimado::DescargaRecursos()
 {
     if (!RecursosCargados()) return;
-    MarcaEnUso(false, {m_pSPMPanel, m_pSPMAdorno});
     if (m_Secuencia.EstaCargada()) m_Secuencia.DescargaRecursos();
-    CMenuObj::DescargaRecursos();
+    CPanelAyuda::DescargaRecursos();
 }

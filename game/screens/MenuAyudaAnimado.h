@@ -1,12 +1,12 @@
 // The animated help pages: a full-screen panel over the screen that attaches
-// it (see MenuAyuda.h for their shared opening), with up to ten pages, each a
+// it (see PanelAyuda.h for their shared opening), with up to ten pages, each a
 // caption and, for most, an animated sequence playing under it; previous and
 // next wrap round, back closes the panel. The menu manager only constructs
 // it; Crea builds its buttons, packages and the seven pages of play.
 #pragma once
 #include "engine/core/GestorFLIs.h"
 #include "engine/sequences/Secuencia.h"
-#include "game/screens/MenuAyuda.h"
+#include "game/screens/PanelAyuda.h"
 
 #include <array>
 
@@ -25,7 +25,7 @@ public:
     static constexpr int kNumPaginasJuego = 7;
 
     CMenuAyudaAnimado() : CPanelAyuda(true) {}
-    ~CMenuAyudaAnimado() override;
+    ~CMenuAyudaAnimado() override { LiberaSiCreada(); }
 
     void Actualiza() override;
     void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
@@ -33,7 +33,6 @@ public:
     void DescargaRecursos() override;
 
     bool Crea();
-    void Libera();
     // Shows page i: its caption, and its sequence from the start (or none).
     // An index outside the pages does nothing.
     void IniciaPagina(int iPagina);
@@ -50,5 +49,9 @@ public:
     int m_iNumPaginas = 0;
 
 private:
+    void VaciaPropios() override;
+    bool CreaPropios() override;
+    // The sequence is the panel's own, not adopted.
+    void SueltaPropios() override { m_Secuencia.Libera(); }
     void CambiaPagina(int iPaso) override;
 };
