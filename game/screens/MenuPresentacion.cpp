@@ -124,18 +124,8 @@ float CMenuPresentacion::Tiempo() { return m_pLinea ? m_pLinea->Fraccion(PROGRES
 // ---------------------------------------------------------------------------
 // Creation
 
-CMenuPresentacion::~CMenuPresentacion()
+void CMenuPresentacion::VaciaPropios()
 {
-    if (!m_bCreado) return;
-    LiberaSiIniciado();
-    Libera();
-}
-
-void CMenuPresentacion::InicializaCampos()
-{
-    m_pFondo = m_pElementos = m_pLogo = m_pTitulo = m_pSubtitulo = nullptr;
-    m_pLogoEstudio = m_pLogoDistribuidor = m_pLeyendas = m_pEfectos = nullptr;
-    m_pLinea = nullptr;
     m_iSonidoPulsar = -1;
     m_fEscalaSello = 0.0f;
     m_fGiro = 0.0f;
@@ -143,45 +133,23 @@ void CMenuPresentacion::InicializaCampos()
     m_iSalidas = 0;
 }
 
-void CMenuPresentacion::Libera()
-{
-    for (CSPM** pp : {&m_pFondo, &m_pElementos, &m_pLogo, &m_pTitulo, &m_pSubtitulo, &m_pLogoEstudio,
-                      &m_pLogoDistribuidor, &m_pLeyendas, &m_pEfectos})
-        tazmo::BorraSPM(*pp);
-    delete m_pLinea;
-    m_pLinea = nullptr;
-    m_bCreado = false;
-}
+bool CMenuPresentacion::Crea() { return CreaPantalla("MenuPresentacion"); }
 
-bool CMenuPresentacion::Crea()
+bool CMenuPresentacion::CreaPropios()
 {
-    if (m_bCreado) {
-        LiberaSiIniciado();
-        Libera();
-    }
-    InicializaCampos();
-    if (!CMenuObj::Inicia(-1, "MenuPresentacion", Rectangulo{0.0f, 0.0f, 1024.0f, 768.0f}, -1)) return false;
     // A package of the presentation that is missing draws as the
     // placeholder; only the sparkles' package is required.
-    m_pFondo = tazmo::CopiaSPM(paquete::PRESENTACION_FONDO);
-    m_pElementos = tazmo::CopiaSPM(paquete::PRESENTACION_ELEMENTOS);
-    m_pLogo = tazmo::CopiaSPM(paquete::PRESENTACION_LOGO);
-    m_pTitulo = tazmo::CopiaSPM(paquete::TITULO_JUEGO);
-    if (m_pTitulo) m_pTitulo->PonFusion2(0x01, ColorRGB(255, 255, 255));
-    m_pSubtitulo = tazmo::CopiaSPM(paquete::SUBTITULO_JUEGO);
-    m_pLogoEstudio = tazmo::CopiaSPM(paquete::LOGO_KESTRUNE);
-    if (g_bLogoDistribuidor) m_pLogoDistribuidor = tazmo::CopiaSPM(paquete::LOGO_CORVANE);
-    m_pLeyendas = tazmo::CopiaSPM(paquete::PRESENTACION_TEXTOS);
-    m_pEfectos = tazmo::CopiaSPM(paquete::EFECTOS);
-    if (!m_pEfectos) {
-        LiberaSiIniciado();
-        Libera();
-        return false;
-    }
-    m_pLinea = new CTemporizador;
+    CopiaSPMPropio(m_pFondo, paquete::PRESENTACION_FONDO);
+    CopiaSPMPropio(m_pElementos, paquete::PRESENTACION_ELEMENTOS);
+    CopiaSPMPropio(m_pLogo, paquete::PRESENTACION_LOGO);
+    if (CopiaSPMPropio(m_pTitulo, paquete::TITULO_JUEGO)) m_pTitulo->PonFusion2(0x01, ColorRGB(255, 255, 255));
+    CopiaSPMPropio(m_pSubtitulo, paquete::SUBTITULO_JUEGO);
+    CopiaSPMPropio(m_pLogoEstudio, paquete::LOGO_KESTRUNE);
+    if (g_bLogoDistribuidor) CopiaSPMPropio(m_pLogoDistribuidor, paquete::LOGO_CORVANE);
+    CopiaSPMPropio(m_pLeyendas, paquete::PRESENTACION_TEXTOS);
+    if (!CopiaSPMPropio(m_pEfectos, paquete::EFECTOS) || !NuevoPropio(m_pLinea)) return false;
     m_pLinea->Crea();
     m_iSonidoPulsar = tazmo::RanuraSonido(juego::sonido::PRESS_START);
-    m_bCreado = true;
     return true;
 }
 
@@ -418,24 +386,18 @@ void CMenuPresentacion::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
 void CMenuPresentacion::CargaRecursos()
 {
     if (RecursosCargados()) return;
-    for (CSPM* p : {m_pFondo, m_pElementos, m_pLogo, m_pTitulo, m_pSubtitulo, m_pLogoEstudio, m_pLogoDistribuidor,
-                    m_pLeyendas, m_pEfectos})
-        tazmo::MarcaSPM(p, true);
     tazmo::MarcaSonido(m_iSonidoPulsar, true);
-    CMenuObj::CargaRecursos();
+    CPantalla::CargaRecursos();
 }
 
 void CMenuPresentacion::DescargaRecursos()
 {
     if (!RecursosCargados()) return;
-    for (CSPM* p : {m_pFondo, m_pElementos, m_pLogo, m_pTitulo, m_pSubtitulo, m_pLogoEstudio, m_pLogoDistribuidor,
-                    m_pLeyendas, m_pEfectos})
-        tazmo::MarcaSPM(p, false);
     tazmo::MarcaSonido(m_iSonidoPulsar, false);
     // Nothing of the presentation's sparkles stays.
     if (g_pSistemaCacheEfectos) {
         g_pSistemaCacheEfectos->LimpiaCapa(kCapaDeriva);
         g_pSistemaCacheEfectos->LimpiaCapa(kCapaEstallido);
     }
-    CMenuObj::DescargaRecursos();
+    CPantalla::DescargaRecursos();
 }

@@ -9,11 +9,11 @@
 // do not. Every opening plays the presentation from its start.
 #pragma once
 #include "engine/core/Temporizador.h"
-#include "engine/ui/MenuObj.h"
+#include "game/screens/BaseMenu.h"
 
 class CSPM;
 
-class CMenuPresentacion : public CMenuObj {
+class CMenuPresentacion : public CPantalla {
 public:
     static constexpr int kPasos = 3000;
     static constexpr int kNumLeyendas = 8;
@@ -21,7 +21,6 @@ public:
     static constexpr int kCapaEstallido = 54;
 
     CMenuPresentacion() = default;
-    ~CMenuPresentacion() override;
 
     void Actualiza() override;
     void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
@@ -34,8 +33,6 @@ public:
     void IniciaTransicion(bool bEntrada) override;
 
     bool Crea();
-    void Libera();
-    bool EstaCreado() const { return m_bCreado; }
 
     // ---- The timeline (pure) ----
     // The fraction of a window [a, b]: 0 before, 1 after.
@@ -62,7 +59,6 @@ public:
     // The presses that left this opening (0 or 1).
     int Salidas() const { return m_iSalidas; }
 
-    bool m_bCreado = false;
     CSPM* m_pFondo = nullptr;
     CSPM* m_pElementos = nullptr;
     CSPM* m_pLogo = nullptr;
@@ -80,7 +76,8 @@ public:
     int m_iSalidas = 0;
 
 private:
-    void InicializaCampos();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
     void LanzaDestellos();
     void DibujaSello(Sprite* pDestino, float t);
     void DibujaTitulos(Sprite* pDestino, float t);
