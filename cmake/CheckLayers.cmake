@@ -1,8 +1,9 @@
 # Checks every include rule written by mg_check_layers (cmake/Layers.cmake).
-# RULES: one line per rule, "place|R, - or U|allowed places"; SOURCE: the
-# source tree; STAMP: touched when every rule holds. A place is a folder
-# (R: with its subfolders; -: alone) or, with U, one unit: a header and its
-# source named by their path without the extension ("game/Programa").
+# RULES: one line per rule, "place|R, - or U|allowed places", ending in
+# "|A" for a rule whose units stand apart; SOURCE: the source tree; STAMP:
+# touched when every rule holds. A place is a folder (R: with its
+# subfolders; -: alone) or, with U, one unit: a header and its source named
+# by their path without the extension ("game/Programa").
 #
 # A quoted include is looked up from the source tree, then from tests/, then
 # beside the including file. It must not land in a ruled place that the
@@ -22,9 +23,17 @@ foreach(line ${lines})
     list(GET parts 2 allowed_text)
     string(REPLACE " " ";" allowed "${allowed_text}")
   endif()
+  set(apart FALSE)
+  if(n GREATER 3)
+    list(GET parts 3 flag)
+    if(flag STREQUAL "A")
+      set(apart TRUE)
+    endif()
+  endif()
   list(APPEND dirs ${d})
   set(recurse_${d} ${r})
   set(allowed_${d} ${allowed})
+  set(apart_${d} ${apart})
 endforeach()
 
 # The ruled place a file (relative to SOURCE) belongs to, or "".
@@ -86,6 +95,15 @@ foreach(d ${dirs})
         continue()
       endif()
       owner(${target} theirs)
+      if(theirs STREQUAL d AND apart_${d})
+        # A rule whose units stand apart: a unit includes only its own header.
+        string(REGEX REPLACE "\\.[^./]*$" "" mine_unit "${f}")
+        string(REGEX REPLACE "\\.[^./]*$" "" their_unit "${target}")
+        if(NOT mine_unit STREQUAL their_unit)
+          list(APPEND faults "${f} includes ${p} (the units of ${d} stand apart)")
+        endif()
+        continue()
+      endif()
       if(theirs STREQUAL "" OR theirs STREQUAL d)
         continue()
       endif()

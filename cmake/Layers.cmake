@@ -12,11 +12,15 @@ endfunction()
 # subfolders) or, with UNIT, one unit: the header and source named by dir,
 # a path without the extension; a unit rule takes its files out of the
 # folder rule that would hold them, so that one folder can keep parts of
-# different levels.
+# different levels. With APART, the units a folder rule holds stand apart:
+# none includes another of them (each may include its own header and what
+# is below the rule), as the screens do, their shared bases in rules of
+# their own.
 function(mg_include_rule name dir)
-  cmake_parse_arguments(R "RECURSE;UNIT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(R "RECURSE;UNIT;APART" "" "DEPS" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY MG_RULES ${name})
   set_property(GLOBAL PROPERTY MG_RULE_DIR_${name} ${dir})
+  set_property(GLOBAL PROPERTY MG_RULE_APART_${name} ${R_APART})
   if(R_UNIT)
     set_property(GLOBAL PROPERTY MG_RULE_RECURSE_${name} UNIT)
   else()
@@ -90,8 +94,12 @@ function(mg_check_layers)
   foreach(n ${rules})
     get_property(d GLOBAL PROPERTY MG_RULE_DIR_${n})
     get_property(r GLOBAL PROPERTY MG_RULE_RECURSE_${n})
+    get_property(apart GLOBAL PROPERTY MG_RULE_APART_${n})
     mg_rule_folders(${n} allowed)
     list(JOIN allowed " " allowed_text)
+    if(apart)
+      string(APPEND allowed_text "|A")
+    endif()
     if(r STREQUAL "UNIT")
       string(APPEND manifest "${d}|U|${allowed_text}\n")
       file(GLOB files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}.h ${CMAKE_SOURCE_DIR}/${d}.cpp)

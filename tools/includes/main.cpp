@@ -9,7 +9,10 @@
 // that reach each other through includes form a circle; every circle of
 // more than one unit is printed, the largest first, then the largest size.
 // With --rules (the layer manifest the build writes, layers/rules.txt) the
-// includes that the manifest forbids are counted and printed too.
+// includes that the manifest forbids are counted and printed too: those
+// that point up the order, and those between two units of a rule whose
+// units stand apart (one screen including another's header); the exit
+// status is then 1 when there is any.
 // With --max-circle the exit status is 1 when a circle has more units than
 // N (2 on a usage error).
 #include <algorithm>
@@ -32,6 +35,7 @@ struct Regla {
     std::string carpeta;
     bool bRecursiva = false; // R: the folder with its subfolders
     bool bUnidad = false;    // U: one unit, not a folder
+    bool bAparte = false;    // A: its units include none of each other
     std::set<std::string> permitidas;
 };
 
@@ -91,6 +95,7 @@ std::vector<Regla> LeeReglas(const std::string& fichero)
             std::string c;
             while (sp >> c) r.permitidas.insert(c);
         }
+        r.bAparte = partes.size() > 3 && partes[3] == "A";
         reglas.push_back(r);
     }
     return reglas;
@@ -183,6 +188,7 @@ int main(int argc, char** argv)
     std::map<std::string, std::set<std::string>> aristas;
     int iIncludes = 0;
     std::vector<std::string> prohibidos;
+    std::vector<std::string> aparte;
     const std::regex patron(R"re(^[ \t]*#[ \t]*include[ \t]*"([^"]*)")re");
     for (const std::string& f : ficheros) {
         std::ifstream in(raiz / f);
@@ -208,6 +214,8 @@ int main(int argc, char** argv)
                 const Regla* suya = Duena(reglas, destino);
                 if (mia && suya && mia != suya && !mia->permitidas.count(suya->carpeta))
                     prohibidos.push_back(f + " includes " + p);
+                if (mia && mia == suya && mia->bAparte && Unidad(destino) != Unidad(f))
+                    aparte.push_back(f + " includes " + p);
             }
         }
     }
@@ -233,6 +241,9 @@ int main(int argc, char** argv)
     if (!reglas.empty()) {
         for (const std::string& p : prohibidos) std::printf("upward: %s\n", p.c_str());
         std::printf("upward includes: %zu\n", prohibidos.size());
+        for (const std::string& p : aparte) std::printf("apart: %s\n", p.c_str());
+        std::printf("includes between units kept apart: %zu\n", aparte.size());
     }
-    return iMaximo >= 0 && static_cast<int>(mayor) > iMaximo ? 1 : 0;
+    const bool bCirculo = iMaximo >= 0 && static_cast<int>(mayor) > iMaximo;
+    return bCirculo || !prohibidos.empty() || !aparte.empty() ? 1 : 0;
 }

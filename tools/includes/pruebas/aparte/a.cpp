@@ -1,0 +1,1 @@
+#include "aparte/a.h"

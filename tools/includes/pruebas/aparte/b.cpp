@@ -1,0 +1,3 @@
+// One unit kept apart including another: the fault.
+#include "aparte/a.h"
+#include "aparte/b.h"
