@@ -112,7 +112,7 @@ struct Ruta {
     bool HastaPantalla(CMenuObj* p, int n = 600)
     {
         for (int i = 0; i < n; ++i) {
-            if (g_pMenuMaestro->m_pMenuActual == p && g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA &&
+            if (g_pMenuMaestro->MenuActual() == p && g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA &&
                 p->Padre() == g_pMenuMaestro && !p->EnTransicion())
                 return true;
             if (J().Paso()) return false;

@@ -74,6 +74,9 @@ class CCuadroHint;
 class CGestorDesbloqueos;
 class CMultiPreferencias;
 class CSPM;
+namespace kit {
+struct AccesoMaestro;
+}
 
 enum EstadoTransicion {
     TRANSICION_NINGUNA = 0,
@@ -133,12 +136,19 @@ public:
         return static_cast<typename ClasePantalla<id>::Tipo*>(Pantalla(id));
     }
 
+    // The screen shown now (null before the first), and the state of the
+    // screen change under way (EstadoTransicion).
+    CMenuObj* MenuActual() const { return m_pMenuActual; }
+    int EstadoTransicion() const { return m_iEstadoTransicion; }
+
     // ---- Services (see CNavegacion) ----
     CMultiPreferencias* Almacen() override { return m_pMultiPreferencias; }
     CGestorDesbloqueos* GestorDesbloqueos() override { return m_pGestorDesbloqueos; }
     CTablaNiveles& TablaNiveles() override { return m_TablaNiveles; }
     RegistroNivel& NivelActual() override { return m_NivelActual; }
     CSPM* SPMEfectos() override { return m_pSPMEfectos; }
+    CCartelCargando* CartelCargando() { return m_pCartelCargando; }
+    CCuadroHint* CuadroHint() { return m_pCuadroHint; }
 
     // The store's file in the per-user folder ("" without one), and a save
     // of the store there.
@@ -182,6 +192,18 @@ public:
     // after one that did not fail.
     static const std::string& MotivoFallo();
 
+private:
+    // Tests set what a screen tested alone needs (kit/game/AccesoMaestro.h).
+    friend struct kit::AccesoMaestro;
+
+    void InicializaCampos();
+    bool CreaPreferencias();
+    bool CreaCartelYHint();
+    bool CreaPantallas();
+    void LiberaPantallas();
+    void EligePrimerMenu();
+    void EjecutaTransicion();
+
     bool m_bCreado = false;
     int m_bPrimerMenuElegido = 0;
     CCartelCargando* m_pCartelCargando = nullptr;
@@ -194,16 +216,6 @@ public:
     CMenuObj* m_pMenuActual = nullptr;
     CTablaNiveles m_TablaNiveles;
     CMultiPreferencias* m_pMultiPreferencias = nullptr;
-
-private:
-    void InicializaCampos();
-    bool CreaPreferencias();
-    bool CreaCartelYHint();
-    bool CreaPantallas();
-    void LiberaPantallas();
-    void EligePrimerMenu();
-    void EjecutaTransicion();
-
     // Every screen by id, null while it does not exist.
     CMenuObj* m_apPantallas[kNumPantallas] = {};
 };

@@ -115,7 +115,7 @@ CMenuMaestro* M() { return g_pMenuMaestro; }
 bool Quieta(kit::CJuegoPrueba& juego, CMenuObj* p, int n = 400)
 {
     for (int i = 0; i < n; ++i) {
-        if (M()->m_pMenuActual == p && M()->m_iEstadoTransicion == TRANSICION_NINGUNA && p->Padre() == M() &&
+        if (M()->MenuActual() == p && M()->EstadoTransicion() == TRANSICION_NINGUNA && p->Padre() == M() &&
             !p->EnTransicion())
             return true;
         if (juego.Paso()) return false;
@@ -286,7 +286,7 @@ void Cofre(CCamino& camino)
     kit::CPartidaPrueba partida("capturas_cofre");
     kit::CJuegoPrueba& juego = partida.JuegoPrueba();
     if (!partida.Iniciado()) return camino.Falla("11_cofre", "the game did not start");
-    TerminaHistoria(partida.Perfil(), *M()->GestorDesbloqueos(), &M()->m_TablaNiveles);
+    TerminaHistoria(partida.Perfil(), *M()->GestorDesbloqueos(), &M()->TablaNiveles());
     struct Pantalla {
         const char* szNombre;
         CMenuObj* p;

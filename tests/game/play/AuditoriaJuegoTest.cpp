@@ -42,7 +42,7 @@ TEST(AuditoriaJuego, AStoryStageFindsAllItsContentInEveryLanguage)
     const auto abre = [] {
         CMenuMaestro* m = g_pMenuMaestro;
         m->EligeNivel(0, 2, 0);
-        if (!m->PantallaDe<IdPantalla::JUEGO>()->IniciaNivel(m->m_NivelActual, true, false)) return static_cast<CMenuObj*>(nullptr);
+        if (!m->PantallaDe<IdPantalla::JUEGO>()->IniciaNivel(m->NivelActual(), true, false)) return static_cast<CMenuObj*>(nullptr);
         CMenuJuego* j = m->PantallaDe<IdPantalla::JUEGO>();
         // Both summaries make their texts now, in the language in force.
         j->PreparaResumenInicial();
@@ -87,7 +87,7 @@ TEST(AuditoriaJuego, CursesBonusesAndCoinsFindAllTheirContentInEveryLanguage)
     const auto abre = [&monedas] {
         CMenuMaestro* m = g_pMenuMaestro;
         m->EligeNivel(7, 6, 0);
-        if (!m->PantallaDe<IdPantalla::JUEGO>()->IniciaNivel(m->m_NivelActual, true, false)) return static_cast<CMenuObj*>(nullptr);
+        if (!m->PantallaDe<IdPantalla::JUEGO>()->IniciaNivel(m->NivelActual(), true, false)) return static_cast<CMenuObj*>(nullptr);
         CMenuJuego* j = m->PantallaDe<IdPantalla::JUEGO>();
         for (int t = 1; t <= 11; ++t) {
             j->Ataques()->LanzaMaldicionEn(t, true, 60.0f + 80.0f * static_cast<float>(t), 300.0f, 0.0f);
@@ -120,7 +120,7 @@ TEST(AuditoriaJuego, EveryLevelTuneResolves)
     ASSERT_TRUE(juego.Iniciado());
     std::set<std::string> ranuras;
     for (const FilaCatalogoNiveles& f : CatalogoNiveles()) {
-        const EntradaNivel* e = g_pMenuMaestro->m_TablaNiveles.Entrada(f.m_iDificultad, f.m_iGrupo, f.m_iParte);
+        const EntradaNivel* e = g_pMenuMaestro->TablaNiveles().Entrada(f.m_iDificultad, f.m_iGrupo, f.m_iParte);
         ASSERT_NE(e, nullptr);
         if (!e->m_Registro.RANURAMUSICA.empty()) ranuras.insert(e->m_Registro.RANURAMUSICA);
     }

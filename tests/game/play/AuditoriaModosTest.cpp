@@ -41,7 +41,7 @@ CMenuObj* AbreNivel(int iBoton)
                     : f.iModo == M::MODO_ATAQUES   ? static_cast<CMenuJuego*>(g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_ATAQUES>())
                                                    : static_cast<CMenuJuego*>(g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO_SOLO_CONCENTRAR>());
     g_pMenuMaestro->EligeNivel(f.iGrupo, f.iParte, 0);
-    RegistroNivel n = g_pMenuMaestro->m_NivelActual;
+    RegistroNivel n = g_pMenuMaestro->NivelActual();
     n.m_iNivelModoExtra = f.iNivelModoExtra;
     if (!j || !j->IniciaNivel(n, false, false)) return nullptr;
     j->PreparaResumenInicial();
@@ -171,7 +171,7 @@ TEST(AuditoriaModos, EverySummaryLineStandsClearOfTheParagraphAboveAndOnThePlate
         aperturas.push_back({"story 1-1", []() -> CMenuJuego* {
                                  CMenuJuego* j = g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO>();
                                  g_pMenuMaestro->EligeNivel(0, 1, 0);
-                                 return j && j->IniciaNivel(g_pMenuMaestro->m_NivelActual, false, false) ? j : nullptr;
+                                 return j && j->IniciaNivel(g_pMenuMaestro->NivelActual(), false, false) ? j : nullptr;
                              }});
 
         int n = 0;

@@ -75,7 +75,7 @@ constexpr int kBotonJugar = 13, kBotonSinFin = 14;
 // The level table's attacks entry of a difficulty, with short waves.
 EntradaNivel* Entrada(int d, int parte, int iFinal = 32, int iInicial = 48)
 {
-    EntradaNivel* e = g_pMenuMaestro->m_TablaNiveles.Entrada(d, 14, parte);
+    EntradaNivel* e = g_pMenuMaestro->TablaNiveles().Entrada(d, 14, parte);
     if (!e) return nullptr;
     e->m_Registro.TIEMPOFINALENTREOLEADAS_SOLOATAQUES = iFinal;
     e->m_Registro.TIEMPOINICIALENTREOLEADAS_SOLOATAQUES = iInicial;

@@ -62,7 +62,7 @@ namespace {
 // 1000, 1500, ... and the extra time given.
 EntradaNivel* Entrada(int d, int parte)
 {
-    EntradaNivel* e = g_pMenuMaestro->m_TablaNiveles.Entrada(d, 15, parte);
+    EntradaNivel* e = g_pMenuMaestro->TablaNiveles().Entrada(d, 15, parte);
     if (!e) return nullptr;
     for (int i = 0; i < NIVELES_TABLA_CONCENTRAR; ++i)
         e->m_Registro.INCREMENTOPUNTUACIONPORNIVELSOLOCONCENTRAR[static_cast<size_t>(i)] = 1000 + 500 * i;

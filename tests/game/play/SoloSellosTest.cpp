@@ -114,7 +114,7 @@ TEST(SoloSellos, AListIsTracedToVictoryAndTheTimeKept)
     for (int k = 0; k < 600 && m.Menu()->Estado() != M::ESTADO_INACTIVO; ++k)
         if (!m.CierraCaja()) m.JuegoPrueba().Paso();
     EXPECT_EQ(m.Menu()->Estado(), M::ESTADO_INACTIVO);
-    EXPECT_EQ(g_pMenuMaestro->m_pMenuActual, m.Menu());
+    EXPECT_EQ(g_pMenuMaestro->MenuActual(), m.Menu());
     EXPECT_EQ(g_iCambiosMenu, iCambios + 1);
     EXPECT_TRUE(m.JuegoPrueba().ExisteFicheroUsuario("Perfil0.SVG"));
     for (int k = 0; k < 60 && (m.Menu()->PanelSaliendo() || m.Menu()->AlfaPanel() < 1.0f); ++k) m.JuegoPrueba().Paso();
@@ -180,7 +180,7 @@ TEST(SoloSellos, AMultiSealIsTracedColourByColour)
     ASSERT_TRUE(m.Iniciado());
     constexpr int kBotonMulti = 11;
     m.DesbloqueaNivel(kBotonMulti);
-    EntradaNivel* e = g_pMenuMaestro->m_TablaNiveles.Entrada(0, 13, 9);
+    EntradaNivel* e = g_pMenuMaestro->TablaNiveles().Entrada(0, 13, 9);
     ASSERT_NE(e, nullptr);
     ASSERT_GE(e->m_Registro.m_iNumMultiFigurasSoloSellos, 1);
     e->m_Registro.m_iNumMultiFigurasSoloSellos = 1;

@@ -37,8 +37,8 @@ namespace {
 void HastaQuieto(kit::CJuegoPrueba& juego)
 {
     for (int n = 0; n < 200; ++n) {
-        CMenuObj* p = g_pMenuMaestro->m_pMenuActual;
-        if (g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA && p && !p->EnTransicion()) return;
+        CMenuObj* p = g_pMenuMaestro->MenuActual();
+        if (g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA && p && !p->EnTransicion()) return;
         juego.Pasos(1);
     }
 }

@@ -89,8 +89,8 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
                              return g_pMenuMaestro->PantallaDe<IdPantalla::CONTROLES>();
                          }});
     pantallas.push_back({"CCartelCargando", [] {
-                             g_pMenuMaestro->m_pCartelCargando->Activa();
-                             return g_pMenuMaestro->m_pCartelCargando;
+                             g_pMenuMaestro->CartelCargando()->Activa();
+                             return g_pMenuMaestro->CartelCargando();
                          }});
 
     // ---- chest: the character viewer, built for each of its characters,
@@ -119,7 +119,7 @@ TEST(Auditoria, EveryBuiltScreenAndDialogFindsAllItsContentInEveryLanguage)
         }
 
     const std::vector<std::string> faltas = kit::AuditaPantallas(pantallas, ignorados);
-    g_pMenuMaestro->m_pCartelCargando->Desactiva();
+    g_pMenuMaestro->CartelCargando()->Desactiva();
     g_pMenuMaestro->PantallaDe<IdPantalla::CONTROLES>()->m_iCaptura = CMenuControles::kNingunaCaptura;
     EXPECT_TRUE(faltas.empty()) << UnaPorLinea(faltas);
 }
@@ -148,7 +148,7 @@ TEST(Auditoria, TheLanguageAndOptionsScreensTextsFitInEveryLanguage)
     const char* const ayudas[] = {"MO10", "MO11", "MO15", "MO02", "MO01", "MO16"};
     const CFont* fBoton = g_pSistema2D->GetFont(0);
     const CFont* fCaja = g_pSistema2D->GetFont(CMsgBoxTazmo::kFuente);
-    const CFont* fAyuda = g_pSistema2D->GetFont(g_pMenuMaestro->m_pCuadroHint->m_iFuente);
+    const CFont* fAyuda = g_pSistema2D->GetFont(g_pMenuMaestro->CuadroHint()->m_iFuente);
     ASSERT_TRUE(fBoton && fCaja && fAyuda);
     for (const kit::IdiomaAuditado& idioma : kit::kIdiomasAuditados) {
         SCOPED_TRACE(idioma.clave);

@@ -38,7 +38,7 @@ protected:
         for (const kit::EventoRecibido& e : Eventos()) n += e.tipo == iTipo;
         return n;
     }
-    const PersonajeNivel& Registro() { return m_maestro.m_NivelActual.m_Personaje; }
+    const PersonajeNivel& Registro() { return m_maestro.NivelActual().m_Personaje; }
 
     CMenuSeleccionAvatar* m_pPanel = nullptr;
 };
@@ -99,7 +99,7 @@ TEST_F(Avatar, AReopenedChooserOffersAllNineAndBackClosesWithoutAPick)
     m_arbol->Pasos(20);
     ASSERT_EQ(p->Padre(), nullptr);
 
-    m_maestro.m_NivelActual.m_Personaje.Inicializa();
+    m_maestro.NivelActual().m_Personaje.Inicializa();
     Abre(3);
     for (int i = 0; i < CMenuSeleccionAvatar::kNumPersonajes; ++i) {
         EXPECT_FALSE(p->m_abElegido[i]) << i;
@@ -112,7 +112,7 @@ TEST_F(Avatar, AReopenedChooserOffersAllNineAndBackClosesWithoutAPick)
     Eventos();
 
     // Back: the panel goes, nothing more is written and nothing is told.
-    m_maestro.m_NivelActual.m_Personaje.Inicializa();
+    m_maestro.NivelActual().m_Personaje.Inicializa();
     const Rectangulo& r = p->m_pBotonVolver->Rect();
     m_arbol->Clic(r.x + r.ancho / 2.0f, r.y + 30.0f);
     m_arbol->Pasos(60);

@@ -34,13 +34,13 @@ protected:
         pantallas::EntornoPantallas::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(m_gestor.Inicia());
-        m_maestro.m_pGestorDesbloqueos = &m_gestor;
+        kit::AccesoMaestro{m_maestro}.GestorDesbloqueos() = &m_gestor;
         RegistraGestorDesbloqueos(&m_gestor);
     }
     void TearDown() override
     {
         RegistraGestorDesbloqueos(nullptr);
-        m_maestro.m_pGestorDesbloqueos = nullptr;
+        kit::AccesoMaestro{m_maestro}.GestorDesbloqueos() = nullptr;
         pantallas::EntornoPantallas::TearDown();
     }
     CMenuCreditos* Abre()
@@ -212,7 +212,7 @@ TEST(CreditosJuego, OnlyALeftReleaseLeavesToTheMainMenuOrClosingWithTheFinishCod
     kit::BotonRaton(1, false, px, py);
     juego.Pasos(40);
     EXPECT_EQ(juego.Pantalla(), c);
-    EXPECT_EQ(g_pMenuMaestro->m_iEstadoTransicion, TRANSICION_NINGUNA);
+    EXPECT_EQ(g_pMenuMaestro->EstadoTransicion(), TRANSICION_NINGUNA);
 
     // A left click goes back to the main menu.
     juego.BotonRaton(true);

@@ -15,6 +15,7 @@
 #include "game/profiles/Perfiles.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/widgets/AyudasTazmo.h"
+#include "kit/game/AccesoMaestro.h"
 #include "ui/TextoEntorno.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,8 @@ protected:
         g_pSistemaCacheEfectos = &m_efectos;
         ASSERT_TRUE(m_hint.Inicia(0, nullptr, nullptr));
         g_pAplicacion->AsignaCuadroHint(&m_hint);
-        m_maestro.m_pSPMEfectos = tazmo::CopiaSPM(juego::paquete::EFECTOS);
-        ASSERT_NE(m_maestro.m_pSPMEfectos, nullptr);
+        kit::AccesoMaestro{m_maestro}.SPMEfectos() = tazmo::CopiaSPM(juego::paquete::EFECTOS);
+        ASSERT_NE(m_maestro.SPMEfectos(), nullptr);
         g_pMenuMaestro = &m_maestro;
         Raiz()->m_bReenviaEventos = false;
     }
@@ -48,7 +49,7 @@ protected:
         RegistraPerfilesJuego(nullptr);
         m_arbol.reset();
         g_pMenuMaestro = nullptr;
-        tazmo::BorraSPM(m_maestro.m_pSPMEfectos);
+        tazmo::BorraSPM(kit::AccesoMaestro{m_maestro}.SPMEfectos());
         m_efectos.Libera();
         g_pSistemaCacheEfectos = nullptr;
         m_hint.LiberaSiCreado();

@@ -87,7 +87,7 @@ public:
     {
         int c = 0, p = 0;
         EXPECT_TRUE(CapituloYParte(iEtapa, c, p));
-        EntradaNivel* e = g_pMenuMaestro->m_TablaNiveles.Entrada(0, c, p);
+        EntradaNivel* e = g_pMenuMaestro->TablaNiveles().Entrada(0, c, p);
         EXPECT_NE(e, nullptr);
         if (!e) return;
         m_psEscena = bInicial ? &e->JAPSECINTRO : &e->JAPSECOUTRO;
@@ -144,7 +144,7 @@ public:
     std::vector<std::string> Vuelve()
     {
         g_pMenuMaestro->CambiaMenu(Mapa());
-        for (int i = 0; i < 200 && g_pMenuMaestro->m_pMenuActual != Mapa(); ++i) m_juego.Paso();
+        for (int i = 0; i < 200 && g_pMenuMaestro->MenuActual() != Mapa(); ++i) m_juego.Paso();
         std::vector<std::string> contados;
         EXPECT_TRUE(kit::EsperaMapaQuieto(m_juego, 1500, &contados)) << "state " << Mapa()->Estado();
         return contados;
@@ -153,13 +153,13 @@ public:
     // the pictures seen) or by a change of screen.
     void Sal(bool bVolver)
     {
-        if (g_pMenuMaestro->m_pMenuActual != Mapa()) return;
+        if (g_pMenuMaestro->MenuActual() != Mapa()) return;
         kit::EsperaMapaQuieto(m_juego, 1500);
         if (bVolver)
             ASSERT_TRUE(m_juego.Pulsa("MENUMODOHISTORIA_BUT_Volver"));
         else
             g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>());
-        for (int i = 0; i < 200 && g_pMenuMaestro->m_pMenuActual == Mapa(); ++i) m_juego.Paso();
+        for (int i = 0; i < 200 && g_pMenuMaestro->MenuActual() == Mapa(); ++i) m_juego.Paso();
         m_juego.Pasos(20);
     }
     // Presses a stage and follows its chain until play starts (or the map

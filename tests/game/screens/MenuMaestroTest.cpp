@@ -69,8 +69,8 @@ int Efectos()
 int HastaQuieto(kit::CJuegoPrueba& juego)
 {
     int n = 0;
-    while (n < 200 && (g_pMenuMaestro->m_iEstadoTransicion != TRANSICION_NINGUNA ||
-                       g_pMenuMaestro->m_pMenuActual->EnTransicion())) {
+    while (n < 200 && (g_pMenuMaestro->EstadoTransicion() != TRANSICION_NINGUNA ||
+                       g_pMenuMaestro->MenuActual()->EnTransicion())) {
         juego.Pasos(1);
         ++n;
     }
@@ -85,14 +85,14 @@ TEST(MenuMaestro, ScreenChangesGoThroughBlackAndAttachOnlyTheLastScreenAskedFor)
     ASSERT_TRUE(juego.Iniciado());
     CMenuMaestro* m = g_pMenuMaestro;
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->m_pMenuActual, nullptr);
+    EXPECT_EQ(m->MenuActual(), nullptr);
     EXPECT_EQ(g_pAplicacion->NivelFundido(), 1.0f);
 
     // The first update opens the title screen, fading in from black without
     // a fade-out first.
     juego.Pasos(1);
     EXPECT_EQ(juego.Pantalla(), m->PantallaDe<IdPantalla::PRESENTACION>());
-    EXPECT_EQ(m->m_iEstadoTransicion, TRANSICION_ENTRANDO);
+    EXPECT_EQ(m->EstadoTransicion(), TRANSICION_ENTRANDO);
     EXPECT_EQ(juego.AlfaFundido(), 255);
     EXPECT_LE(HastaQuieto(juego), 25);
     EXPECT_EQ(juego.AlfaFundido(), 0);
@@ -110,7 +110,7 @@ TEST(MenuMaestro, ScreenChangesGoThroughBlackAndAttachOnlyTheLastScreenAskedFor)
         bCofreVisto = bCofreVisto || pCofre->Padre() == m;
         bNegro = bNegro || juego.AlfaFundido() == 255;
         // The step the next screen comes: nothing left of the old effects.
-        if (iCambio < 0 && m->m_pMenuActual == pSellos) {
+        if (iCambio < 0 && m->MenuActual() == pSellos) {
             iCambio = i;
             EXPECT_EQ(Efectos(), 0);
         }
@@ -119,7 +119,7 @@ TEST(MenuMaestro, ScreenChangesGoThroughBlackAndAttachOnlyTheLastScreenAskedFor)
     EXPECT_TRUE(bNegro);
     EXPECT_GE(iCambio, CMenuMaestro::kPasosFundido);
     EXPECT_EQ(juego.Pantalla(), pSellos);
-    EXPECT_EQ(m->m_pMenuActual, pSellos);
+    EXPECT_EQ(m->MenuActual(), pSellos);
     EXPECT_GT(Efectos(), 0); // the new screen's own sparkles
 
     // Asking for the current screen closes it, fades to black and opens it
@@ -139,7 +139,7 @@ TEST(MenuMaestro, ScreenChangesGoThroughBlackAndAttachOnlyTheLastScreenAskedFor)
     m->CambiaMenu(nullptr);
     juego.Pasos(5);
     EXPECT_EQ(juego.Pantalla(), pSellos);
-    EXPECT_EQ(m->m_iEstadoTransicion, TRANSICION_NINGUNA);
+    EXPECT_EQ(m->EstadoTransicion(), TRANSICION_NINGUNA);
 }
 
 TEST(MenuMaestro, EveryIdNamesItsOwnScreenAndScreensChangeById)
@@ -170,7 +170,7 @@ TEST(MenuMaestro, EveryIdNamesItsOwnScreenAndScreensChangeById)
     m->CambiaMenu(IdPantalla::NUM);
     juego.Pasos(5);
     EXPECT_EQ(juego.Pantalla(), m->Pantalla(IdPantalla::COFRE));
-    EXPECT_EQ(m->m_iEstadoTransicion, TRANSICION_NINGUNA);
+    EXPECT_EQ(m->EstadoTransicion(), TRANSICION_NINGUNA);
 }
 
 TEST(MenuMaestro, AScreenClosingSlowerThanTheFadeKeepsThePictureBlack)
@@ -183,7 +183,7 @@ TEST(MenuMaestro, AScreenClosingSlowerThanTheFadeKeepsThePictureBlack)
     juego.Pasos(1);
     m->CambiaMenu(&lenta);
     HastaQuieto(juego);
-    ASSERT_EQ(m->m_pMenuActual, &lenta);
+    ASSERT_EQ(m->MenuActual(), &lenta);
 
     m->CambiaMenu(m->PantallaDe<IdPantalla::PRESENTACION>());
     juego.Pasos(12);
@@ -195,7 +195,7 @@ TEST(MenuMaestro, AScreenClosingSlowerThanTheFadeKeepsThePictureBlack)
         juego.Pasos(1);
     }
     juego.Pasos(2);
-    EXPECT_EQ(m->m_pMenuActual, m->PantallaDe<IdPantalla::PRESENTACION>());
+    EXPECT_EQ(m->MenuActual(), m->PantallaDe<IdPantalla::PRESENTACION>());
     EXPECT_LT(juego.AlfaFundido(), 255);
     HastaQuieto(juego);
     EXPECT_EQ(juego.AlfaFundido(), 0);
@@ -339,7 +339,7 @@ TEST(MenuMaestro, AStallShowsTheLoadingSignAndLeavesTheScreenAsItWas)
     ASSERT_GT(iAntes, 50);
 
     // The loop stalls for long: the sign shows over a capture of the screen.
-    CCartelCargando* pCartel = g_pMenuMaestro->m_pCartelCargando;
+    CCartelCargando* pCartel = g_pMenuMaestro->CartelCargando();
     AvanzaRelojManual(400);
     ASSERT_TRUE(kit::EsperaHasta([&] { return pCartel->EstaActivo(); }, 20000));
     for (int i = 0; i < 5; ++i) {

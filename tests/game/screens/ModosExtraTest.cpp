@@ -152,7 +152,7 @@ TEST(ModosExtra, ALevelThatCannotStartLeavesTheMenuIdle)
     kit::CModosPrueba m("fallo");
     ASSERT_TRUE(m.Iniciado());
     m.DesbloqueaNivel(2);
-    EntradaNivel* e = g_pMenuMaestro->m_TablaNiveles.Entrada(0, 13, 0);
+    EntradaNivel* e = g_pMenuMaestro->TablaNiveles().Entrada(0, 13, 0);
     ASSERT_NE(e, nullptr);
     e->m_Registro.FIGURA_SOLO_SELLOS[0] = "Figura\\NoExiste.TPZ";
     ASSERT_TRUE(m.AbreMenu(M::MODO_SOLO_SELLOS));
@@ -164,7 +164,7 @@ TEST(ModosExtra, ALevelThatCannotStartLeavesTheMenuIdle)
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_EQ(m.Menu()->Estado(), M::ESTADO_INACTIVO);
     EXPECT_FALSE(m.JuegoAbierto());
-    EXPECT_EQ(g_pMenuMaestro->m_pMenuActual, m.Menu());
+    EXPECT_EQ(g_pMenuMaestro->MenuActual(), m.Menu());
     EXPECT_EQ(g_iCambiosMenu, iCambios);
     EXPECT_TRUE(m.CierraCaja()) << "the player is told";
     EXPECT_EQ(m.Menu()->Estado(), M::ESTADO_INACTIVO);

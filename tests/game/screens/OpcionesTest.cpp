@@ -32,8 +32,8 @@ namespace {
 void HastaQuieto(kit::CJuegoPrueba& juego)
 {
     for (int n = 0; n < 200; ++n) {
-        CMenuObj* p = g_pMenuMaestro->m_pMenuActual;
-        if (g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA && p && !p->EnTransicion()) return;
+        CMenuObj* p = g_pMenuMaestro->MenuActual();
+        if (g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA && p && !p->EnTransicion()) return;
         juego.Pasos(1);
     }
 }
@@ -59,7 +59,7 @@ void Pulsa(kit::CJuegoPrueba& juego, const char* szNombre)
     juego.Pasos(std::string(szNombre).ends_with("Volver") ? 32 : 8);
 }
 
-std::string Almacen(const char* szClave) { return g_pMenuMaestro->m_pMultiPreferencias->LeeTexto(szClave); }
+std::string Almacen(const char* szClave) { return g_pMenuMaestro->Almacen()->LeeTexto(szClave); }
 
 } // namespace
 
@@ -313,11 +313,11 @@ TEST(Opciones, TheLanguageButtonOpensTheLanguageScreenOverTheOptions)
     for (int i = 0; i < 200 && (id->Padre() != o || id->EnTransicion()); ++i) juego.Paso();
     ASSERT_EQ(id->Padre(), o);
     EXPECT_EQ(id->m_iModo, CMenuIdiomas::MODO_NORMAL);
-    EXPECT_EQ(g_pMenuMaestro->m_pMenuActual, o);
+    EXPECT_EQ(g_pMenuMaestro->MenuActual(), o);
     ASSERT_TRUE(juego.Pulsa("MENUIDIOMAS_BUT_Catala")) << juego.Widgets();
     for (int i = 0; i < 200 && (id->Padre() != nullptr || o->EnTransicion()); ++i) juego.Paso();
     EXPECT_EQ(g_pPreferencias->m_iIdioma, 0);
     EXPECT_EQ(id->Padre(), nullptr);
     EXPECT_EQ(juego.Pantalla(), o);
-    EXPECT_EQ(g_pMenuMaestro->m_iEstadoTransicion, TRANSICION_NINGUNA);
+    EXPECT_EQ(g_pMenuMaestro->EstadoTransicion(), TRANSICION_NINGUNA);
 }

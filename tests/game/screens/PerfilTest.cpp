@@ -57,7 +57,7 @@ protected:
     bool Quieta()
     {
         for (int i = 0; i < 300; ++i) {
-            if (g_pMenuMaestro->m_pMenuActual == m_p && g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA &&
+            if (g_pMenuMaestro->MenuActual() == m_p && g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA &&
                 !m_p->EnTransicion())
                 return true;
             m_juego.Paso();
@@ -147,9 +147,9 @@ protected:
         EXPECT_EQ(m_p->Estado(), CMenuPerfil::ESTADO_CREADO);
         Responde(0);
         CMenuObj* pPrincipal = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
-        for (int i = 0; i < 300 && (g_pMenuMaestro->m_pMenuActual != pPrincipal || pPrincipal->EnTransicion()); ++i)
+        for (int i = 0; i < 300 && (g_pMenuMaestro->MenuActual() != pPrincipal || pPrincipal->EnTransicion()); ++i)
             m_juego.Paso();
-        EXPECT_EQ(g_pMenuMaestro->m_pMenuActual, pPrincipal);
+        EXPECT_EQ(g_pMenuMaestro->MenuActual(), pPrincipal);
         m_juego.Pasos(30);
         g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PerfilParaElegir());
         EXPECT_TRUE(Quieta());
@@ -169,7 +169,7 @@ TEST_F(Perfil, CreatingAProfileEmptyNameFailedSaveAndTheUnsavedProfileSavedLater
     EXPECT_EQ(Nombre(""), CMenuPerfil::ESTADO_SIN_NOMBRE);
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_NOMBRE);
     EXPECT_EQ(Responde(1), CMenuPerfil::ESTADO_ESPERA);
-    EXPECT_EQ(g_pMenuMaestro->m_pMenuActual, m_p);
+    EXPECT_EQ(g_pMenuMaestro->MenuActual(), m_p);
 
     // Not saved: help and back, retry gives the name box again; cancel
     // keeps the profile unsaved and the chooser stays.
@@ -282,7 +282,7 @@ TEST_F(Perfil, TheDeleteAndResetBoxesOpenOnTheSafeAnswer)
     m_p->m_aPerfiles[2].AvanzaHistoria();
     const int iProgreso = m_p->m_aPerfiles[2].ProgresoHistoria(DIFICULTAD_INICIAL);
     ASSERT_GT(iProgreso, 0);
-    CCuadroHint* pHint = g_pMenuMaestro->m_pCuadroHint;
+    CCuadroHint* pHint = g_pMenuMaestro->CuadroHint();
     for (const char* szBoton : {"MENUPERFIL_BUT_Borrar2", "MENUPERFIL_BUT_Reset2"}) {
         SCOPED_TRACE(szBoton);
         // The pointer rests on the button long enough for its hint.
@@ -353,7 +353,7 @@ TEST_F(Perfil, TheQuietSaveSavedAndFailed)
     CPantallaPadre padre;
     ASSERT_TRUE(padre.Inicia(-1, "Padre", Rectangulo{0, 0, 1024, 768}, -1));
     g_pMenuMaestro->CambiaMenu(&padre);
-    for (int i = 0; i < 200 && g_pMenuMaestro->m_pMenuActual != &padre; ++i) m_juego.Paso();
+    for (int i = 0; i < 200 && g_pMenuMaestro->MenuActual() != &padre; ++i) m_juego.Paso();
     m_juego.Pasos(20);
     ASSERT_EQ(padre.m_iAperturas, 1);
 
@@ -394,7 +394,7 @@ TEST_F(Perfil, TheQuietSaveSavedAndFailed)
     EXPECT_EQ(padre.m_iAperturas, 1);
     EXPECT_EQ(m_p->Padre(), nullptr);
     g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PerfilParaElegir());
-    for (int i = 0; i < 200 && g_pMenuMaestro->m_pMenuActual == &padre; ++i) m_juego.Paso();
+    for (int i = 0; i < 200 && g_pMenuMaestro->MenuActual() == &padre; ++i) m_juego.Paso();
     EXPECT_TRUE(Quieta());
 }
 

@@ -27,7 +27,7 @@ using P = CMenuPresentacion;
 bool Quieta(kit::CJuegoPrueba& juego, CMenuObj* p)
 {
     for (int i = 0; i < 300; ++i) {
-        if (g_pMenuMaestro->m_pMenuActual == p && g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA &&
+        if (g_pMenuMaestro->MenuActual() == p && g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA &&
             !p->EnTransicion())
             return true;
         juego.Paso();
@@ -114,8 +114,8 @@ TEST(Presentacion, AHeldClickLeavesOnceKeysNeverAndComingBackReplays)
     // Keys do not leave.
     for (uint8_t tecla : {uint8_t(TECLA_ENTER), uint8_t(TECLA_ESCAPE), uint8_t(TECLA_ABAJO), uint8_t(57)}) {
         juego.Tecla(tecla);
-        EXPECT_EQ(m->m_pMenuActual, p) << int(tecla);
-        EXPECT_EQ(m->m_iEstadoTransicion, TRANSICION_NINGUNA) << int(tecla);
+        EXPECT_EQ(m->MenuActual(), p) << int(tecla);
+        EXPECT_EQ(m->EstadoTransicion(), TRANSICION_NINGUNA) << int(tecla);
     }
     juego.Pasos(200);
     const float t = p->Tiempo();

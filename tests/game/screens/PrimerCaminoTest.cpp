@@ -31,7 +31,7 @@ namespace {
 bool HastaPantalla(kit::CJuegoPrueba& juego, CMenuObj* p, int n = 300)
 {
     for (int i = 0; i < n; ++i) {
-        if (g_pMenuMaestro->m_pMenuActual == p && g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA &&
+        if (g_pMenuMaestro->MenuActual() == p && g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA &&
             p->Padre() == g_pMenuMaestro && !p->EnTransicion())
             return true;
         if (juego.Paso()) return false;
@@ -189,7 +189,7 @@ TEST(PrimerCamino, TheMainMenusQuietSaveComesOnceAndLeaves)
         EXPECT_EQ(iSalida - iFinApertura, 3) << visita;
         EXPECT_EQ(pPerfil->Padre(), nullptr);
         EXPECT_EQ(pPerfil->Estado(), CMenuPerfil::ESTADO_TERMINADO);
-        EXPECT_EQ(m->m_pMenuActual, m->PantallaDe<IdPantalla::PRINCIPAL>());
+        EXPECT_EQ(m->MenuActual(), m->PantallaDe<IdPantalla::PRINCIPAL>());
     }
 }
 
@@ -248,8 +248,8 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
         juego.Pulsa(szIcono);
         juego.Pasos(40);
         EXPECT_EQ(p->Dificultad()->Padre(), nullptr) << szIcono;
-        EXPECT_EQ(m->m_pMenuActual, p) << szIcono;
-        EXPECT_EQ(m->m_iEstadoTransicion, TRANSICION_NINGUNA) << szIcono;
+        EXPECT_EQ(m->MenuActual(), p) << szIcono;
+        EXPECT_EQ(m->EstadoTransicion(), TRANSICION_NINGUNA) << szIcono;
     }
 
     // Back: the box goes, the menu stays.
@@ -260,7 +260,7 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
     for (int i = 0; i < 60 && p->Dificultad()->Padre(); ++i) juego.Paso();
     EXPECT_EQ(p->Dificultad()->Padre(), nullptr);
     EXPECT_EQ(p->Estado(), CMenuPrincipal::ESTADO_REPOSO);
-    EXPECT_EQ(m->m_pMenuActual, p);
+    EXPECT_EQ(m->MenuActual(), p);
 
     // Seals only, unlocked, at Desafio: the extra-modes menu in its mode.
     PerfilActualJuego()->MarcaDesbloqueado("MPrin_BotonSoloSellos");

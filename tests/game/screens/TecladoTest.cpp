@@ -33,7 +33,7 @@ namespace {
 bool Quieta(kit::CJuegoPrueba& juego, CMenuObj* p)
 {
     for (int i = 0; i < 300; ++i) {
-        if (g_pMenuMaestro->m_pMenuActual == p && g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA &&
+        if (g_pMenuMaestro->MenuActual() == p && g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA &&
             !p->EnTransicion()) {
             juego.Pasos(30); // icons that fly in after the screen
             return true;

@@ -219,7 +219,7 @@ private:
     bool HastaPantalla(CMenuObj* p, int n = 400)
     {
         for (int i = 0; i < n; ++i) {
-            if (g_pMenuMaestro->m_pMenuActual == p && g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA &&
+            if (g_pMenuMaestro->MenuActual() == p && g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA &&
                 p->Padre() == g_pMenuMaestro && !p->EnTransicion())
                 return true;
             if (Juego().Paso()) return false;

@@ -57,7 +57,7 @@ TEST_F(Historia, EveryStageOfEveryDifficultyNamesItsScenes)
         for (int s = 0; s < NUM_ETAPAS_HISTORIA; ++s) {
             int c = 0, p = 0;
             ASSERT_TRUE(CapituloYParte(s, c, p));
-            const EntradaNivel* e = g_pMenuMaestro->m_TablaNiveles.Entrada(d, c, p);
+            const EntradaNivel* e = g_pMenuMaestro->TablaNiveles().Entrada(d, c, p);
             ASSERT_NE(e, nullptr);
             std::string sInicio, sFin;
             for (const EscenaEtapa& x : escenas)

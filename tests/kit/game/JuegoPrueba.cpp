@@ -105,7 +105,7 @@ CMenuObj* CJuegoPrueba::Pantalla() const
     if (!pRaiz) return nullptr;
     // The menu manager's current screen while it is attached (or closing);
     // else the top child, or the top-level object itself.
-    CMenuObj* pActual = g_pMenuMaestro ? g_pMenuMaestro->m_pMenuActual : nullptr;
+    CMenuObj* pActual = g_pMenuMaestro ? g_pMenuMaestro->MenuActual() : nullptr;
     for (NodoLista* n = pRaiz->m_lHijos.m_pCabeza; pActual && n; n = n->m_pSiguiente)
         if (n->m_pItem == pActual) return pActual;
     NodoLista* pArriba = pRaiz->m_lHijos.m_pCabeza;

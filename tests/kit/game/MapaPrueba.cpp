@@ -61,7 +61,7 @@ bool EsperaMapaQuieto(CJuegoPrueba& juego, int iPasosMaximos, std::vector<std::s
         if (m->Estado() == CMenuModoHistoria::ESTADO_INACTIVO && !m->MensajeAbierto() && !m->EnTransicion() &&
             m->Alfa() == 255 && !Unido(perfil, m) && m->m_lAltasPendientes.m_iNumElementos == 0 &&
             m->m_lBajas.m_iNumElementos == 0 &&
-            g_pMenuMaestro->m_pMenuActual == m && g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA) {
+            g_pMenuMaestro->MenuActual() == m && g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA) {
             // The pointer rests where no stage's hint can cover the next press.
             juego.MueveRaton(1000.0f, 160.0f);
             juego.Pasos(3);

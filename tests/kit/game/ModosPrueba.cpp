@@ -50,11 +50,11 @@ bool CModosPrueba::AbreMenu(int iModo, bool bCierraCaja)
     JuegoPrueba().Pasos(2);
     if (!m->Crea(iModo)) return false;
     g_pMenuMaestro->CambiaMenu(m);
-    for (int i = 0; i < 300 && (g_pMenuMaestro->m_pMenuActual != m || g_pMenuMaestro->m_iEstadoTransicion != 0); ++i)
+    for (int i = 0; i < 300 && (g_pMenuMaestro->MenuActual() != m || g_pMenuMaestro->EstadoTransicion() != 0); ++i)
         JuegoPrueba().Paso();
     JuegoPrueba().Pasos(25);
     if (bCierraCaja) CierraCaja();
-    return g_pMenuMaestro->m_pMenuActual == m;
+    return g_pMenuMaestro->MenuActual() == m;
 }
 
 bool CModosPrueba::CierraCaja()

@@ -70,14 +70,14 @@ bool CPartidaPrueba::Empieza(int iGrupo, int iParte, int iFase, bool bDirecta)
     if (iEtapa < 0) return false;
     RegistroPerfil& p = Perfil();
     while (p.ProgresoHistoria(m_iDificultad) < iEtapa) p.AvanzaHistoria();
-    if (g_pMenuMaestro->m_pMenuActual != m) {
+    if (g_pMenuMaestro->MenuActual() != m) {
         m_juego.Pasos(2);
         g_pMenuMaestro->CambiaMenu(m);
         for (int i = 0; i < 300 && m_juego.NombrePantalla() != "MenuModoHistoria"; ++i) m_juego.Paso();
     }
     if (bDirecta) {
         // Once the map is in, its chain starts at once.
-        for (int i = 0; i < 300 && g_pMenuMaestro->m_iEstadoTransicion != TRANSICION_NINGUNA; ++i) m_juego.Paso();
+        for (int i = 0; i < 300 && g_pMenuMaestro->EstadoTransicion() != TRANSICION_NINGUNA; ++i) m_juego.Paso();
         ReiniciaAleatorio();
         m->EmpiezaEtapa(iEtapa);
     } else {

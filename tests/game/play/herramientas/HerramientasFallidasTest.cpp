@@ -157,7 +157,7 @@ TEST(HerramientasFallidas, TheSummariesCircleAndEffectsFindAllTheirContent)
         CMenuMaestro* m = g_pMenuMaestro;
         m->EligeNivel(0, 2, 0);
         CMenuJuego* j = m->PantallaDe<IdPantalla::JUEGO>();
-        if (!j->IniciaNivel(m->m_NivelActual, true, false)) return static_cast<CMenuObj*>(nullptr);
+        if (!j->IniciaNivel(m->NivelActual(), true, false)) return static_cast<CMenuObj*>(nullptr);
         j->PreparaResumenInicial();
         j->PreparaResumenFinal();
         if (CHerramientaCirculoCabalistico* c = j->Circulo()) {

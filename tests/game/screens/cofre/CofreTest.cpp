@@ -50,7 +50,7 @@ public:
     bool Espera(CMenuObj* p, int iPasos = 200)
     {
         for (int i = 0; i < iPasos; ++i) {
-            if (g_pMenuMaestro->m_pMenuActual == p && g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA &&
+            if (g_pMenuMaestro->MenuActual() == p && g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA &&
                 !p->EnTransicion()) {
                 m_juego.Pasos(20); // the icons' flights
                 return true;
@@ -221,15 +221,15 @@ TEST(Cofre, LockedIconsAndSubScreensThatFailedStayShut)
     for (int i : {0, 1, 2, 4, 5}) EXPECT_TRUE(pCofre->m_apIconos[i]->Bloqueado()) << i;
     ASSERT_TRUE(j.m_juego.Pulsa("MCofre_Personajes"));
     j.m_juego.Pasos(40);
-    EXPECT_EQ(M()->m_pMenuActual, pCofre);
+    EXPECT_EQ(M()->MenuActual(), pCofre);
     // Unlocked, the gallery whose building failed is still not opened.
     j.Desbloquea({"MCofre_Galeria"});
     ASSERT_TRUE(j.Abre(pCofre));
     EXPECT_FALSE(pCofre->m_apIconos[CMenuCofreTesoro::ID_GALERIA]->Bloqueado());
     ASSERT_TRUE(j.m_juego.Pulsa("MCofre_Galeria"));
     j.m_juego.Pasos(40);
-    EXPECT_EQ(M()->m_pMenuActual, pCofre);
-    EXPECT_EQ(M()->m_iEstadoTransicion, TRANSICION_NINGUNA);
+    EXPECT_EQ(M()->MenuActual(), pCofre);
+    EXPECT_EQ(M()->EstadoTransicion(), TRANSICION_NINGUNA);
 }
 
 TEST(Cofre, CharactersOpenTheViewerWhichKeepsItsPicturesAndStory)
@@ -245,7 +245,7 @@ TEST(Cofre, CharactersOpenTheViewerWhichKeepsItsPicturesAndStory)
     EXPECT_TRUE(pLista->m_apBotones[1]->Bloqueado());
     ASSERT_TRUE(j.m_juego.Pulsa("MPerso_1"));
     j.m_juego.Pasos(40);
-    EXPECT_EQ(M()->m_pMenuActual, pLista);
+    EXPECT_EQ(M()->MenuActual(), pLista);
 
     // Maida: three pictures turning round both ways, crossfading.
     ASSERT_TRUE(j.PulsaYEspera("MPerso_0", pVisor));
@@ -272,7 +272,7 @@ TEST(Cofre, CharactersOpenTheViewerWhichKeepsItsPicturesAndStory)
     j.m_juego.Tecla(TECLA_ESCAPE);
     j.m_juego.Pasos(60);
     EXPECT_FALSE(pVisor->CajaAbierta());
-    EXPECT_EQ(M()->m_pMenuActual, pVisor);
+    EXPECT_EQ(M()->MenuActual(), pVisor);
     ASSERT_TRUE(j.PulsaYEspera("VISOR_PERSONAJE_BUT_Volver", pLista));
 }
 
@@ -314,7 +314,7 @@ TEST(Cofre, AViewerOfNoCharacterIsNotBuiltNorOpened)
     }
     EXPECT_FALSE(CMenuPersonajes::AbreVisor(nullptr));
     j.m_juego.Pasos(5);
-    EXPECT_NE(M()->m_pMenuActual, pVisor);
+    EXPECT_NE(M()->MenuActual(), pVisor);
     EXPECT_TRUE(pVisor->Crea(0));
     EXPECT_TRUE(pVisor->Crea(10)); // built again over the first
     EXPECT_EQ(pVisor->NumeroPersonaje(), 10);

@@ -45,7 +45,7 @@ public:
     {
         g_pMenuMaestro->CambiaMenu(p);
         for (int i = 0; i < 200; ++i) {
-            if (g_pMenuMaestro->m_pMenuActual == p && g_pMenuMaestro->m_iEstadoTransicion == TRANSICION_NINGUNA &&
+            if (g_pMenuMaestro->MenuActual() == p && g_pMenuMaestro->EstadoTransicion() == TRANSICION_NINGUNA &&
                 !p->EnTransicion()) {
                 m_juego.Pasos(20);
                 return true;
@@ -193,7 +193,7 @@ TEST(Galerias, GalleryPagesOpenPicturesAndBackReturnsToItsOpener)
     ASSERT_TRUE(j.Hasta([&] { return g->Estado() == CPaginacion::QUIETA; }));
     EXPECT_EQ(g->Pagina(), 0);
     ASSERT_TRUE(j.m_juego.Pulsa("MenuPersonajes_BUT_Volver"));
-    ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->PantallaDe<IdPantalla::COFRE>(); }));
+    ASSERT_TRUE(j.Hasta([&] { return M()->MenuActual() == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
 TEST(Galerias, SealsShowTheirLastPageOfFourAndOpenOneAtATime)
@@ -225,7 +225,7 @@ TEST(Galerias, SealsShowTheirLastPageOfFourAndOpenOneAtATime)
     ASSERT_TRUE(j.m_juego.Pulsa("MenuSellos_BUT_Imagen"));
     ASSERT_TRUE(j.Hasta([&] { return s->Estado() == CPaginacion::QUIETA; }, 60));
     ASSERT_TRUE(j.m_juego.Pulsa("MenuSellos_BUT_Volver"));
-    ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->PantallaDe<IdPantalla::COFRE>(); }));
+    ASSERT_TRUE(j.Hasta([&] { return M()->MenuActual() == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
 TEST(Galerias, AWonTrophyOpensItsBoxWithItsPictureFadingInAndOut)
@@ -253,7 +253,7 @@ TEST(Galerias, AWonTrophyOpensItsBoxWithItsPictureFadingInAndOut)
     ASSERT_TRUE(j.Hasta([&] { return !t->CajaAbierta(); }, 60));
     j.m_juego.Pasos(12);
     EXPECT_FLOAT_EQ(t->Fundido(), 0.0f);
-    EXPECT_EQ(M()->m_pMenuActual, t);
+    EXPECT_EQ(M()->MenuActual(), t);
 }
 
 // In every trophy's box, in every language, the trophy's picture stands
@@ -333,7 +333,7 @@ TEST(Galerias, AChapterReplaysEachOfItsScenesThenTheMenusMusic)
     // The first stage's closing scene is the demo scene; the others name
     // scenes that do not exist and are over at once.
     for (int p = 0; p < 7; ++p)
-        M()->m_TablaNiveles.Entrada(CMenuCapitulos::kDificultadEscenas, 7, p)->JAPSECOUTRO =
+        M()->TablaNiveles().Entrada(CMenuCapitulos::kDificultadEscenas, 7, p)->JAPSECOUTRO =
             p == 0 ? juego::fichero::ESCENA_DEMO : "Data\\Escenas\\NoExiste.jap";
     ASSERT_TRUE(j.Abre(c));
     const int n0 = c->EscenasEmpezadas();
@@ -354,8 +354,8 @@ TEST(Galerias, AChapterReplaysEachOfItsScenesThenTheMenusMusic)
     // Back is ignored while the scene plays.
     Pulsa(c, CMenuCapitulos::ID_VOLVER);
     j.m_juego.Pasos(20);
-    EXPECT_EQ(M()->m_pMenuActual, c);
-    EXPECT_EQ(M()->m_iEstadoTransicion, TRANSICION_NINGUNA);
+    EXPECT_EQ(M()->MenuActual(), c);
+    EXPECT_EQ(M()->EstadoTransicion(), TRANSICION_NINGUNA);
     // Clicked through (away from the icons), the chapter's seven scenes
     // play, then the menus' music comes back.
     j.m_juego.MueveRaton(990.0f, 60.0f);
@@ -367,7 +367,7 @@ TEST(Galerias, AChapterReplaysEachOfItsScenesThenTheMenusMusic)
     j.m_juego.Pasos(3);
     EXPECT_EQ(j.m_juego.MusicaCanal(CBaseMenu::kCanalMusica), juego::musica::RAN_MENUS);
     ASSERT_TRUE(j.m_juego.Pulsa("MenuCapitulos_BUT_Volver"));
-    ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->PantallaDe<IdPantalla::COFRE>(); }));
+    ASSERT_TRUE(j.Hasta([&] { return M()->MenuActual() == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
 // The chapter medallions, each at its focused size (the chapter picture's
