@@ -2,7 +2,9 @@
 // a fully open screen's removal never completes at once; the background is
 // picked once per Crea, the circle's place and scale at every opening; the
 // title pieces fly into the corners; a screen that does not draw itself
-// draws only what comes before.
+// draws only what comes before. The shared lifecycle: a creation that fails
+// keeps nothing, what a screen adopted is marked with its resources and
+// released with it.
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/SPM.h"
 #include "engine/graphics/Sistema2D.h"
@@ -11,6 +13,7 @@
 #include "game/screens/MenuCreditos.h"
 #include "game/screens/EntornoPantallas.h"
 #include "game/screens/widgets/AyudasTazmo.h"
+#include "game/screens/widgets/BotonTazmo.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +45,56 @@ public:
     }
 };
 
+// A screen with a button from its row, a package and a clock of its own;
+// bFalla fails its creation once all three are built.
+class CPantallaPropia : public CPantalla {
+public:
+    bool Crea() { return CreaPantalla("PantallaPropia"); }
+
+    bool bFalla = false;
+    CBotonTazmo* m_pBoton = nullptr;
+    CSPM* m_pPaquete = nullptr;
+    CTemporizador* m_pReloj = nullptr;
+
+private:
+    bool CreaPropios() override
+    {
+        return CreaBoton(m_pBoton, {512.0f, 700.0f, juego::texto::VOLV, 0, "PANTALLAPROPIA_BUT_Volver"}) &&
+               CopiaSPMPropio(m_pPaquete, juego::paquete::EFECTOS) && NuevoPropio(m_pReloj) && !bFalla;
+    }
+};
+
 } // namespace
+
+TEST_F(BaseMenu, AFailedCreationKeepsNothingAndAReleaseClearsWhatWasAdopted)
+{
+    auto* p = Nuevo<CPantallaPropia>();
+    const auto Vacia = [p] {
+        EXPECT_FALSE(p->EstaCreado());
+        EXPECT_EQ(p->m_pBoton, nullptr);
+        EXPECT_EQ(p->m_pPaquete, nullptr);
+        EXPECT_EQ(p->m_pReloj, nullptr);
+    };
+    p->bFalla = true;
+    EXPECT_FALSE(p->Crea());
+    Vacia();
+    EXPECT_FALSE(p->EstaIniciado());
+
+    p->bFalla = false;
+    ASSERT_TRUE(p->Crea());
+    ASSERT_TRUE(p->m_pBoton && p->m_pPaquete && p->m_pReloj);
+    EXPECT_EQ(p->m_pBoton->Padre(), p);
+    p->CargaRecursos();
+    EXPECT_TRUE(p->m_pPaquete->EstaEnUso());
+    p->DescargaRecursos();
+    EXPECT_FALSE(p->m_pPaquete->EstaEnUso());
+    // Created over itself, then released: nothing of either creation stays
+    // (the leak checker sees the rest).
+    ASSERT_TRUE(p->Crea());
+    p->LiberaSiIniciado();
+    p->Libera();
+    Vacia();
+}
 
 TEST_F(BaseMenu, OpeningAndClosingTakeTwentyStepsAtLeast)
 {
