@@ -29,6 +29,7 @@
 #include "game/profiles/GestorDesbloqueos.h"
 #include "game/profiles/Marcadores.h"
 #include "game/profiles/Perfiles.h"
+#include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/Navegacion.h"
 #include "game/screens/widgets/BotonTazmo.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
@@ -1056,6 +1057,8 @@ void CMenuJuego::DibujaMarcadores(Sprite* pDestino)
 {
     if (m_pMarcadores) m_pMarcadores->Dibuja(pDestino, DatosParaMarcadores());
 }
+
+bool CMenuJuego::TapaCampo() { return m_bCreado && tazmo::TapaCampo(m_pFondo, kCentroX, kCentroY); }
 
 void CMenuJuego::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
 {
