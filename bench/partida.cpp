@@ -35,6 +35,7 @@
 #include "game/play/herramientas/HerramientaCirculoCabalistico.h"
 #include "game/play/herramientas/HerramientaEfectos.h"
 #include "game/play/herramientas/HerramientaResumen.h"
+#include "game/screens/widgets/MsgBoxTazmo.h"
 // (curses, bonuses, coins and waves)
 #include "engine/core/GestorComandes.h"
 #include "game/play/Bonus.h"
@@ -193,8 +194,11 @@ struct Entorno {
         if (!juego.IniciaNivel(n, true, false)) return;
         juego.CargaRecursos();
         g_pSistema2D->CarregaBitmapsEnUs();
-        // Past the start summary, and the board settled in.
+        // Past the start summary and the reminder a player closes at the
+        // start of the stage (no profile here has used undo), and the board
+        // settled in.
         juego.Actualiza();
+        if (CMenuObj* pAviso = juego.Mensaje(); pAviso && pAviso->Padre() == &juego) juego.QuitaHijo(false, pAviso);
         juego.EnviaEvento(0, 0, nullptr, CHerramientaResumen::kIdContinuar);
         for (int i = 0; i < 90; ++i) Paso();
         juego.PonMaximoLinea(14);
@@ -210,7 +214,7 @@ struct Entorno {
             juego.TrataBotonRaton(0, 0, piezas[i]->PosicionX(), piezas[i]->PosicionY());
             Paso();
         }
-        bFet = juego.NumJugadas() == kMovimientos;
+        bFet = juego.NumJugadas() == kMovimientos && !(juego.Mensaje() && juego.Mensaje()->Padre() == &juego);
     }
     ~Entorno()
     {

@@ -135,6 +135,10 @@ public:
     virtual bool TrataEjeMando(CMando* pMando, int iEje, int iValor);
     virtual bool TrataBotonMando(CMando* pMando, int iBoton);
     virtual CMenuObj* Padre();
+    // This object's own drawing paints every pixel of the field opaquely
+    // (a screen on a full-field opaque picture): nothing drawn before it
+    // can show. False unless the object knows it.
+    virtual bool TapaCampo() { return false; }
     virtual void EntraEdicion();
     virtual void SaleEdicion();
     virtual void AnadeHijo(bool bRecarga, CMenuObj* pHijo, bool bSobreElPrimero, bool bDebajo);

@@ -29,6 +29,7 @@
 #include "game/profiles/GestorDesbloqueos.h"
 #include "game/profiles/Marcadores.h"
 #include "game/profiles/Perfiles.h"
+#include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/Navegacion.h"
 #include "game/screens/widgets/BotonTazmo.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
@@ -1057,6 +1058,8 @@ void CMenuJuego::DibujaMarcadores(Sprite* pDestino)
     if (m_pMarcadores) m_pMarcadores->Dibuja(pDestino, DatosParaMarcadores());
 }
 
+bool CMenuJuego::TapaCampo() { return m_bCreado && tazmo::TapaCampo(m_pFondo, kCentroX, kCentroY); }
+
 void CMenuJuego::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
 {
     if (!m_bCreado) {
@@ -1065,12 +1068,13 @@ void CMenuJuego::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
     }
     const float fOscurecer = m_pEstadosCursor ? m_pEstadosCursor->Oscurecimiento() : 0.0f;
     if (m_pFondo) {
+        // Darkened by fOscurecer: the opaque background drawn once in grey,
+        // what a pass of black at that alpha over it would give.
+        const int iOscuro = fOscurecer > 0.0f ? std::clamp(static_cast<int>(255.0f * fOscurecer), 0, 255) : 0;
+        const auto gris = static_cast<uint8_t>(255 - iOscuro);
+        g_pSistema2D->PosaColorSprite(m_pFondo, ColorARGB(255, gris, gris, gris));
         g_pSistema2D->DibuixaSpriteEX(pDestino, m_pFondo, kCentroX, kCentroY, false, 255, 0.0f, 1.0f, 1.0f);
-        if (fOscurecer > 0.0f) {
-            const ColorRGB negro{0, 0, 0};
-            g_pSistema2D->DibuixaSpriteEX2(pDestino, m_pFondo, 0x01, &negro, kCentroX, kCentroY, false,
-                                           static_cast<int>(255.0f * fOscurecer), 0.0f, 1.0f, 1.0f);
-        }
+        g_pSistema2D->PosaColorSprite(m_pFondo, ColorARGB(255, 255, 255, 255));
     }
     if (m_pEfectos) m_pEfectos->Dibuja(1, pDestino);
     DibujaBajoCirculo(pDestino);

@@ -125,6 +125,8 @@ public:
     // ---- CMenuObj ----
     void Actualiza() override;
     void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
+    // Its background, opaque, covers the whole field.
+    bool TapaCampo() override;
     void PonEnfocado(bool bEnfocado) override;
     void CargaRecursos() override;
     void DescargaRecursos() override;

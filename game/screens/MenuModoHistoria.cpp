@@ -926,13 +926,25 @@ void CMenuModoHistoria::DibujaMapa(Sprite* pDestino)
     }
 }
 
+bool CMenuModoHistoria::HijoTapaCampo(CMenuObj* pHastaHijo)
+{
+    // Only a whole draw of the children is sure to reach the one that covers.
+    if (pHastaHijo || m_pCursorDibujo) return false;
+    for (NodoLista* n = m_lHijos.m_pCabeza; n; n = n->m_pSiguiente)
+        if (static_cast<CMenuObj*>(n->m_pItem)->TapaCampo()) return true;
+    return false;
+}
+
 void CMenuModoHistoria::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
 {
     if (!m_bCreado) {
         CMenuObj::Dibuja(pHastaHijo, pDestino);
         return;
     }
-    if (!m_bMapaVisible) {
+    if (HijoTapaCampo(pHastaHijo)) {
+        // A screen on top (the chapter's card, a stage) paints the whole
+        // field: nothing of the map would show.
+    } else if (!m_bMapaVisible) {
         m_pSPMFondo->PonColor(0, 0, 0);
         m_pSPMFondo->PonAlfa(255);
         m_pSPMFondo->DibujaSpriteEnDestino(pDestino, 0, kCentroX, kCentroY);

@@ -181,6 +181,9 @@ private:
     void AbreCreditos();
     void MarcaVictoria() { m_bVictoriaPendiente = true; }
     void DibujaMapa(Sprite* pDestino);
+    // A child screen that a whole draw reaches paints the whole field:
+    // the map (or the black of its hidden state) under it need not be drawn.
+    bool HijoTapaCampo(CMenuObj* pHastaHijo);
     Punto EnMapa(const Punto& p) const;
 
     int m_iEstado = ESTADO_INACTIVO;

@@ -188,6 +188,11 @@ void CMenuPresentacionCapitulo::DibujaPersonaje(Sprite* pDestino, int k, float x
     tazmo::DibujaFiguraCompleta(m_apPersonajes[static_cast<size_t>(k)], *pPersonaje, pDestino, x, y, o);
 }
 
+bool CMenuPresentacionCapitulo::TapaCampo()
+{
+    return m_bCreado && tazmo::TapaCampo(m_pSPMFondo, 0, kCentroX, kCentroY);
+}
+
 void CMenuPresentacionCapitulo::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
 {
     if (!m_bCreado) {

@@ -47,6 +47,8 @@ public:
 
     void Actualiza() override;
     void Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino) override;
+    // Its background, opaque, covers the whole field.
+    bool TapaCampo() override;
     void PonEnfocado(bool bEnfocado) override;
     bool EsExclusivo() override { return true; }
     bool UsaTransicion() override { return true; }

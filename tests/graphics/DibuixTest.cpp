@@ -575,3 +575,38 @@ TEST(Colors, PackedForms)
     EXPECT_EQ(s.m_aColors[0].a, 255);
     EXPECT_EQ(s.GetAmplada(), -1.0f);
 }
+
+// An opaque picture darkened by a second pass of flat black at alpha a over
+// it shows as the picture drawn once, its corners grey 255 - a: the darkened
+// play background is drawn so, once.
+TEST_F(ProvaGrafics, ABlackPassOverAnOpaquePictureIsThePictureInGrey)
+{
+    constexpr int W = 256;
+    std::vector<uint8_t> fila;
+    for (int x = 0; x < W; ++x) {
+        fila.push_back(static_cast<uint8_t>(x));
+        fila.push_back(static_cast<uint8_t>(255 - x));
+        fila.push_back(static_cast<uint8_t>((x * 7) & 0xFF));
+    }
+    EscriuPNG("degradat.png", W, 1, PNG_COLOR_TYPE_RGB, 8, fila);
+    Sprite* s = SpriteEnUs("degradat.png", true);
+    ASSERT_NE(s, nullptr);
+    const ColorRGB negro{0, 0, 0};
+    for (int a : {1, 2, 51, 127, 128, 200, 254, 255}) {
+        SCOPED_TRACE(a);
+        Fons(90, 40, 10);
+        m_pSis->PosaColorSprite(s, ColorARGB(255, 255, 255, 255));
+        m_pSis->DibuixaSpriteEX(nullptr, s, 0, 0, false, 255, 0, 1, 1);
+        m_pSis->DibuixaSpriteEX2(nullptr, s, SPRITE_COLOR_PLA, &negro, 0, 0, false, a, 0, 1, 1);
+        const auto g = static_cast<uint8_t>(255 - a);
+        m_pSis->PosaColorSprite(s, ColorARGB(255, g, g, g));
+        m_pSis->DibuixaSpriteEX(nullptr, s, 0, 4, false, 255, 0, 1, 1);
+        LlegeixPantalla();
+        int iPeor = 0;
+        for (int x = 0; x < W; ++x) {
+            const Pixel p = At(x, 0), q = At(x, 4);
+            iPeor = std::max({iPeor, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+        EXPECT_LE(iPeor, 1) << "a rounding level at most";
+    }
+}

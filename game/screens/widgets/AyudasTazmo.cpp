@@ -3,6 +3,7 @@
 #include "engine/audio/GestorSonido.h"
 #include "engine/core/CatalogoMotor.h"
 #include "engine/core/Temporizador.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/graphics/GestorSPMs.h"
 #include "engine/graphics/SPM.h"
 #include "engine/graphics/SistemaCacheEfectos.h"
@@ -28,6 +29,40 @@ CSPM* CopiaSPM(const char* szRuta)
         return nullptr;
     }
     return p;
+}
+
+namespace {
+
+constexpr float kAnchoCampo = 1024.0f, kAltoCampo = 768.0f;
+
+// An opaque image in use, the picture's rectangle at (x, y) over the whole
+// field.
+bool OpacoSobreCampo(const Sprite* s, float x, float y)
+{
+    if (!s || !s->m_bEnUs || !s->m_pBitmap || !s->m_pBitmap->m_pTextura || !s->m_pBitmap->m_bOpac) return false;
+    const float x0 = x - s->m_fHotspotX, y0 = y - s->m_fHotspotY;
+    return x0 <= 0.0f && y0 <= 0.0f && x0 + s->m_fAmplada >= kAnchoCampo && y0 + s->m_fAlcada >= kAltoCampo;
+}
+
+} // namespace
+
+bool TapaCampo(const Sprite* s, float x, float y)
+{
+    if (!OpacoSobreCampo(s, x, y)) return false;
+    for (const ColorARGB& c : s->m_aColors)
+        if (c.a != 255) return false;
+    return true;
+}
+
+bool TapaCampo(CSPM* p, int iSlot, float x, float y)
+{
+    if (!p || iSlot < 0 || iSlot >= kNumSlotsSPM) return false;
+    // The package gives its picture full alpha at each draw (then its own
+    // alpha): only its plain state, unmirrored, is looked at.
+    if (p->m_ucAlfa != 255 || p->m_iFusion != 0 || p->m_fEscalaX != 1.0f || p->m_fEscalaY != 1.0f ||
+        p->m_fRotacion != 0.0f || p->m_bEspejo || p->m_abEspejo[iSlot])
+        return false;
+    return OpacoSobreCampo(p->GetSprite((iSlot + p->m_iDesplazamientoFrame) & 0xFF), x, y);
 }
 
 void DibujaFiguraCompleta(CSPM* p, const Personaje& personaje, Sprite* pDestino, float x, float y, float fEscala)

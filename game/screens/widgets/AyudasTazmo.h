@@ -89,6 +89,16 @@ namespace tazmo {
 void DibujaFiguraCompleta(CSPM* p, const Personaje& personaje, Sprite* pDestino, float x, float y,
                           float fEscala = 1.0f);
 
+// The picture, drawn plainly at (x, y) (unscaled, unturned, at full alpha),
+// paints every pixel of the 1024 x 768 field opaquely: its image is loaded
+// opaque and in use, its corners fully opaque, and it reaches the field's
+// four edges.
+bool TapaCampo(const Sprite* s, float x, float y);
+// The same for a package's picture in slot iSlot drawn with the package's
+// state: only in its plain state (full alpha, no second blend, scale 1, no
+// turn).
+bool TapaCampo(CSPM* p, int iSlot, float x, float y);
+
 // The frame and the dark backdrop of the game's dialogs, and their slide:
 // the backdrop (when on) over the whole field at half the slide's alpha, the
 // frame at the slide's alpha and scale, both centred on the field.

@@ -8,6 +8,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/SPM.h"
 #include "engine/graphics/Sistema2D.h"
+#include "engine/graphics/Sprite.h"
 #include "game/CatalogoJuego.h"
 #include "game/screens/BaseMenu.h"
 #include "game/screens/MenuCreditos.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -222,3 +224,83 @@ TEST_F(BaseMenu, AScreenThatDoesNotDrawItselfDrawsOnlyWhatComesBefore)
     EXPECT_EQ(Distintos(300, 300, 700, 500, {0, 0, 255}), 0);
 }
 
+
+// A screen on a full-field picture hides what lies under it only when that
+// picture, as drawn, paints every pixel opaquely: an opaque image in use,
+// reaching all four edges, at full alpha, neither scaled, turned, mirrored
+// nor blended otherwise. Anything less, and what lies under it must still
+// be drawn.
+TEST(TapaCampo, OnlyAPlainOpaquePictureOverTheWholeFieldHidesWhatLiesUnder)
+{
+    // Never drawn: the texture is only looked for.
+    static int s_iTextura = 0;
+    plat::Texture* const kTextura = reinterpret_cast<plat::Texture*>(&s_iTextura);
+    struct Caso {
+        const char* que;
+        float x, y, w, h;
+        bool bOpaca, bEnUso, bTextura;
+        uint8_t alfaEsquina;
+        bool bTapa;
+    } const casos[] = {
+        {"centred, exactly the field", 512, 384, 1024, 768, true, true, true, 255, true},
+        {"larger than the field", 512, 384, 2048, 772, true, true, true, 255, true},
+        {"a pixel short on the right", 511, 384, 1024, 768, true, true, true, 255, false},
+        {"a pixel short at the top", 512, 385, 1024, 768, true, true, true, 255, false},
+        {"a pixel narrower", 512, 384, 1023, 768, true, true, true, 255, false},
+        {"an image not loaded opaque", 512, 384, 1024, 768, false, true, true, 255, false},
+        {"not in use", 512, 384, 1024, 768, true, false, true, 255, false},
+        {"without its texture", 512, 384, 1024, 768, true, true, false, 255, false},
+        {"a translucent corner", 512, 384, 1024, 768, true, true, true, 254, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Bitmap b;
+        b.m_bOpac = c.bOpaca;
+        b.m_pTextura = c.bTextura ? kTextura : nullptr;
+        Sprite s;
+        s.m_pBitmap = &b;
+        s.m_bEnUs = c.bEnUso;
+        s.m_fAmplada = c.w;
+        s.m_fAlcada = c.h;
+        s.m_fHotspotX = 512.0f;
+        s.m_fHotspotY = 384.0f;
+        s.m_aColors[2].a = c.alfaEsquina;
+        EXPECT_EQ(tazmo::TapaCampo(&s, c.x, c.y), c.bTapa);
+        s.m_pBitmap = nullptr;
+    }
+
+    // A package's picture, with the package's state.
+    Bitmap b;
+    b.m_bOpac = true;
+    b.m_pTextura = kTextura;
+    Sprite s;
+    s.m_pBitmap = &b;
+    s.m_bEnUs = true;
+    s.m_fAmplada = 1024.0f;
+    s.m_fAlcada = 768.0f;
+    s.m_fHotspotX = 512.0f;
+    s.m_fHotspotY = 384.0f;
+    const struct {
+        const char* que;
+        std::function<void(CSPM&)> pon;
+        bool bTapa;
+    } estados[] = {
+        {"plain", [](CSPM&) {}, true},
+        {"tinted", [](CSPM& p) { p.PonColor(40, 40, 40); }, true},
+        {"a second blend on top", [](CSPM& p) { p.PonFusion2(0x02, ColorRGB(255, 255, 255)); }, true},
+        {"alpha 254", [](CSPM& p) { p.PonAlfa(254); }, false},
+        {"blended otherwise", [](CSPM& p) { p.PonFusion(0x02, ColorRGB(255, 255, 255)); }, false},
+        {"scaled", [](CSPM& p) { p.PonEscala(0.99f, 1.0f); }, false},
+        {"turned", [](CSPM& p) { p.PonRotacion(0.01f); }, false},
+        {"mirrored", [](CSPM& p) { p.ActivaEspejo(); }, false},
+    };
+    for (const auto& e : estados) {
+        SCOPED_TRACE(e.que);
+        CSPM p;
+        p.m_apSprites[0] = &s;
+        e.pon(p);
+        EXPECT_EQ(tazmo::TapaCampo(&p, 0, 512.0f, 384.0f), e.bTapa);
+        EXPECT_FALSE(tazmo::TapaCampo(&p, 1, 512.0f, 384.0f)) << "an empty slot";
+        p.m_apSprites[0] = nullptr;
+    }
+}

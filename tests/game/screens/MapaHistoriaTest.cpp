@@ -28,6 +28,7 @@
 #include "kit/game/AccesoJuego.h"
 #include "kit/game/JuegoPrueba.h"
 #include "kit/game/MapaPrueba.h"
+#include "platform/RenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -494,6 +495,36 @@ std::vector<Caso> Casos()
              EXPECT_EQ(t.Perfil().ProgresoHistoria(0), 5);
          }},
     };
+}
+
+// The card paints the whole field with its own opaque picture: a frame of
+// the map with the card on it shades what the card alone shades, nothing of
+// the map (its picture, or the black of its hidden state) under it.
+TEST_F(MapaCarta, UnderTheCardNothingOfTheMapIsShaded)
+{
+    Abre(3, 4);
+    CMenuPresentacionCapitulo* carta = g_pMenuMaestro->PantallaDe<IdPantalla::CARTA_CAPITULO>();
+    ASSERT_TRUE(m_juego.Pulsa(M::NombreBoton(3)));
+    for (int i = 0; i < 200 && (carta->Padre() != Mapa() || carta->EnTransicion()); ++i) m_juego.Paso();
+    ASSERT_EQ(carta->Padre(), Mapa());
+    m_juego.Pasos(5);
+    EXPECT_TRUE(carta->TapaCampo());
+    const auto relleno = [](const std::function<void()>& dibuja) {
+        plat::CountFill(true);
+        const uint64_t antes = plat::FilledPixelCount();
+        dibuja();
+        plat::FlushQuads();
+        const uint64_t n = plat::FilledPixelCount() - antes;
+        plat::CountFill(false);
+        return n;
+    };
+    const uint64_t uMapa = relleno([&] { Mapa()->Dibuja(nullptr, nullptr); });
+    const uint64_t uCarta = relleno([&] { carta->Dibuja(nullptr, nullptr); });
+    EXPECT_GE(uCarta, 1024u * 768u);
+    EXPECT_EQ(uMapa, uCarta);
+    ASSERT_TRUE(kit::SigueCadena(m_juego, true, 600));
+    Termina(RESULTADO_ABANDONO);
+    kit::EsperaMapaQuieto(m_juego, 1500);
 }
 
 // The card: no button for its first 120 steps; then play alone the first
