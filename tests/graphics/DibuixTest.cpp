@@ -376,10 +376,11 @@ TEST_F(ProvaGrafics, SpritesSharingStateAreBatched)
     EXPECT_RGB(At(9, 101), 255, 255, 255);
 }
 
-// An opaque picture hides the background; whatever may let the background
-// through blends with it: a translucent texel, a draw alpha below 255, a
-// sampled part outside the opaque rows, a texture coordinate wrapping past
-// the picture, a render target drawn into.
+// Pictures known to be opaque are drawn without blending (linearly
+// filtered; see also TexelsLandOnPixelsExactly for both filters); whatever
+// may let the background through must still blend with it: a translucent
+// texel, a draw alpha below 255, a sampled part outside the opaque rows, a
+// texture coordinate wrapping past the picture, a render target drawn into.
 TEST_F(ProvaGrafics, OnlyWhatIsOpaqueHidesTheBackground)
 {
     EscriuPNGPla("opac.png", 8, 8, 200, 100, 50, 255);
