@@ -146,13 +146,15 @@ struct ContextObjects {
     GLuint vboSpace = 0; // strips given in memory
 };
 
-// The field in the window: the letterboxed rectangle (window pixels, y down)
-// and its scale against the field's own size.
+// The field where frames are drawn (see DrawingPlacement): the letterboxed
+// rectangle of the window (window pixels, y down) and its scale against the
+// field's own size, or the whole offscreen field.
 struct Screen {
     int windowW = 0, windowH = 0;
     Viewport field;
     float scaleX = 1.0f, scaleY = 1.0f;
     bool scaled = false;
+    bool offscreen = false;
 };
 
 struct Device {
@@ -185,6 +187,7 @@ struct Device {
     bool backDepthUniform = false;
     float backDepth = 1.0f;
     int backDepthW = 0, backDepthH = 0;
+    bool backDepthOffscreen = false;
     // A whole clear of the window's depth asked for and not yet done: done
     // when the screen is next drawn on, so that asking for it right after a
     // present does not take the window (see Window.h).
@@ -277,11 +280,12 @@ ContextObjects* ContextFor()
     return &g_dev.contexts.back();
 }
 
-// Takes where the field lies in the window now.
+// Takes where the field is drawn now.
 void RefreshScreen()
 {
-    const FieldPlacement p = CurrentFieldPlacement();
+    const FieldPlacement p = DrawingPlacement();
     Screen& s = g_dev.screen;
+    s.offscreen = p.offscreen;
     s.windowW = p.windowWidth;
     s.windowH = p.windowHeight;
     s.field = p.field;
@@ -343,7 +347,7 @@ void ClearScreen(const GlRect& r, GLbitfield mask, uint32_t argb)
 {
     if (WholeField(r)) {
         glDisable(GL_SCISSOR_TEST);
-        if ((mask & GL_COLOR_BUFFER_BIT) && argb != 0xFF000000u) MarkBarsDrawn();
+        if ((mask & GL_COLOR_BUFFER_BIT) && argb != 0xFF000000u && !g_dev.screen.offscreen) MarkBarsDrawn();
     } else {
         glEnable(GL_SCISSOR_TEST);
         glScissor(r.x, r.y, r.w, r.h);
@@ -360,6 +364,7 @@ void ClearWindowDepth(float z)
     g_dev.backDepth = z;
     g_dev.backDepthW = g_dev.screen.windowW;
     g_dev.backDepthH = g_dev.screen.windowH;
+    g_dev.backDepthOffscreen = g_dev.screen.offscreen;
 }
 
 // Binds the current target for drawing in this context: a texture whole, or
@@ -374,8 +379,10 @@ bool BindTarget(ContextObjects* c)
         if (g_dev.pending.empty()) RefreshScreen();
         const Screen& s = g_dev.screen;
         glViewport(s.field.x, s.windowH - (s.field.y + s.field.h), s.field.w, s.field.h);
-        // A window of another size has a new depth buffer: cleared too.
-        const bool resized = g_dev.backDepthW != s.windowW || g_dev.backDepthH != s.windowH;
+        // A window of another size, or the offscreen field instead of the
+        // window or back, has another depth buffer: cleared too.
+        const bool resized = g_dev.backDepthW != s.windowW || g_dev.backDepthH != s.windowH ||
+                             g_dev.backDepthOffscreen != s.offscreen;
         if (g_dev.backDepthPending || resized) {
             ClearWindowDepth(g_dev.backDepthPending ? g_dev.backDepthPendingZ : g_dev.backDepth);
             g_dev.backDepthPending = false;
