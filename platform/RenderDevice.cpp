@@ -418,6 +418,8 @@ bool SamplesOpaque(const QuadVertex* q)
 {
     const Texture* t = g_dev.texture;
     if (!t || t->opaqueW <= 0 || t->opaqueH <= 0) return false;
+    // Wrapped or filtered, every sample of a wholly opaque texture is.
+    if (t->opaqueW >= t->width && t->opaqueH >= t->height) return true;
     float u0 = q[0].u, u1 = q[0].u, v0 = q[0].v, v1 = q[0].v;
     for (int i = 1; i < 4; ++i) {
         u0 = std::min(u0, q[i].u);
@@ -1037,6 +1039,44 @@ void SetTexture(Texture* texture)
 
 namespace {
 
+// Whether a quad is a rectangle lying along the axes, and its extent.
+bool AxisRectangle(const QuadVertex q[4], float* x0, float* y0, float* x1, float* y1)
+{
+    *x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
+    *x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    *y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y});
+    *y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    for (int i = 0; i < 4; ++i)
+        if ((q[i].x != *x0 && q[i].x != *x1) || (q[i].y != *y0 && q[i].y != *y1)) return false;
+    // A strip of a rectangle: its first and last corners are opposite, and so
+    // are the middle two.
+    return !(q[0].x == q[3].x || q[0].y == q[3].y || q[1].x == q[2].x || q[1].y == q[2].y);
+}
+
+// Whether a quad covers every pixel drawing can reach: the selected
+// viewport within the target (the field, on the screen).
+bool CoversViewport(const QuadVertex q[4])
+{
+    float x0, y0, x1, y1;
+    if (!AxisRectangle(q, &x0, &y0, &x1, &y1)) return false;
+    const float vx0 = static_cast<float>(std::max(0, g_dev.vpX)), vy0 = static_cast<float>(std::max(0, g_dev.vpY));
+    const float vx1 = static_cast<float>(std::min(g_dev.targetW, g_dev.vpX + g_dev.vpW));
+    const float vy1 = static_cast<float>(std::min(g_dev.targetH, g_dev.vpY + g_dev.vpH));
+    return x0 <= vx0 && y0 <= vy0 && x1 >= vx1 && y1 >= vy1;
+}
+
+// Whether a quad as queued hides everything under it wherever drawing can
+// reach: opaque at every corner and sampling only opaque texels (or none),
+// plainly blended, tested against no depth, over the whole viewport.
+bool HidesViewport(const QuadVertex q[4])
+{
+    const RenderState& s = g_dev.state;
+    if (s.wireframe || s.depthTest || s.cullCcw || s.additive || s.blendOp != BlendOp::Add) return false;
+    for (int i = 0; i < 4; ++i)
+        if ((q[i].colour >> 24) != 0xFF) return false;
+    return (s.untextured || SamplesOpaque(q)) && CoversViewport(q);
+}
+
 // An opaque plain-coloured rectangle lying along the axes, drawn with
 // states under which it only replaces what it covers, is cleared instead of
 // shaded: the rasteriser fills whole tiles at memory speed (a background
@@ -1049,13 +1089,8 @@ bool ClearsAsRectangle(const QuadVertex q[4])
     if ((q[0].colour >> 24) != 0xFF) return false;
     for (int i = 1; i < 4; ++i)
         if (q[i].colour != q[0].colour) return false;
-    const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
-    const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
-    for (int i = 0; i < 4; ++i)
-        if ((q[i].x != x0 && q[i].x != x1) || (q[i].y != y0 && q[i].y != y1)) return false;
-    // A strip of a rectangle: its first and last corners are opposite, and so
-    // are the middle two.
-    if (q[0].x == q[3].x || q[0].y == q[3].y || q[1].x == q[2].x || q[1].y == q[2].y) return false;
+    float x0, y0, x1, y1;
+    if (!AxisRectangle(q, &x0, &y0, &x1, &y1)) return false;
     // The pixels the rasteriser would cover, within the viewport and the
     // target: on a texture those whose centres lie in [x0, x1) x [y0, y1).
     int x, y, w, h;
@@ -1093,6 +1128,8 @@ bool ClearsAsRectangle(const QuadVertex q[4])
         h = static_cast<int>(gy1 - gy0);
         y = sc.windowH - static_cast<int>(gy1);
     }
+    // What is queued lies under it whole.
+    if (CoversViewport(q)) g_dev.pending.clear();
     Flush();
     ContextObjects* c = ContextFor();
     if (!c || !BindTarget(c)) return true;
@@ -1151,6 +1188,9 @@ void DrawQuad(const QuadVertex corners[4])
         q[i].u -= du;
         q[i].v -= dv;
     }
+    // Whatever is queued before a quad that hides it all is never seen (the
+    // queued quads share its states, so none writes depth either).
+    if (at > 0 && HidesViewport(q)) g_dev.pending.erase(g_dev.pending.begin(), g_dev.pending.begin() + static_cast<long>(at));
 }
 
 void FlushQuads() { Flush(); }
