@@ -81,11 +81,6 @@ void RawQuads::Draw(Texture* texture, const std::vector<QuadVertex>& corners)
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
 }
 
-void FinishRendering()
-{
-    // What the device still holds for the screen counts as issued.
-    FlushQuads();
-    glFinish();
-}
+void FinishRendering() { glFinish(); }
 
 } // namespace plat
