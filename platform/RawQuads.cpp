@@ -51,8 +51,6 @@ bool RawQuads::Create()
 
 void RawQuads::Draw(Texture* texture, const std::vector<QuadVertex>& corners)
 {
-    // After whatever the device still has to draw on the screen.
-    FlushQuads();
     size_t quads = corners.size() / 4;
     glBindVertexArray(m_vao);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);

@@ -177,18 +177,6 @@ struct Device {
     // The queued quads (4 vertices each), all with the selections above.
     std::vector<QuadVertex> pending;
 
-    // Batches for the screen held back until the frame needs them drawn
-    // (see Flush): a quad hiding the whole field drops them unseen.
-    struct HeldBatch {
-        RenderState state;
-        Texture* texture = nullptr;
-        int vpX = 0, vpY = 0, vpW = 0, vpH = 0;
-        Screen screen;
-        size_t first = 0, count = 0; // in heldVertices
-    };
-    std::vector<HeldBatch> held;
-    std::vector<QuadVertex> heldVertices;
-
     // Where the field lies in the window, taken when a batch of drawing on
     // the screen starts.
     Screen screen;
@@ -571,7 +559,6 @@ bool ApplyState(const RenderState& s, bool opaque = false)
 }
 
 void Flush();
-void FlushAll();
 void OpenFillCount();
 
 // Binds the target with the selected viewport as the drawing area, applies
@@ -580,7 +567,7 @@ void OpenFillCount();
 ContextObjects* BeginSpaceDraw(const SpaceDraw& d)
 {
     if (!g_dev.exists) return nullptr;
-    FlushAll();
+    Flush();
     ContextObjects* c = ContextFor();
     Program* program = ProgramFor(g_dev.state, true);
     if (!c || !program || !BindTarget(c)) return nullptr;
@@ -631,8 +618,7 @@ void CloseFillCount()
     g_dev.filled += n;
 }
 
-// Draws the queued quads now.
-void DrawPending()
+void Flush()
 {
     if (g_dev.pending.empty()) return;
     ContextObjects* c = ContextFor();
@@ -658,106 +644,9 @@ void DrawPending()
     g_dev.pending.clear();
 }
 
-// Ends the queued batch. On a texture it is drawn at once; on the screen
-// it is held back with its selections, and the held batches are drawn in
-// order when the frame needs them (DrawHeld): a quad hiding the whole field
-// drops them instead, unseen (a background drawn over what a frame put
-// down before it).
-void Flush()
-{
-    if (g_dev.pending.empty()) return;
-    if (g_dev.target) {
-        DrawPending();
-        return;
-    }
-    Device::HeldBatch b;
-    b.state = g_dev.state;
-    b.texture = g_dev.texture;
-    b.vpX = g_dev.vpX;
-    b.vpY = g_dev.vpY;
-    b.vpW = g_dev.vpW;
-    b.vpH = g_dev.vpH;
-    b.screen = g_dev.screen;
-    b.first = g_dev.heldVertices.size();
-    b.count = g_dev.pending.size();
-    g_dev.heldVertices.insert(g_dev.heldVertices.end(), g_dev.pending.begin(), g_dev.pending.end());
-    g_dev.held.push_back(b);
-    g_dev.pending.clear();
-}
-
-// Draws the held batches, in order, with their own selections; the
-// current ones stay selected.
-void DrawHeld()
-{
-    Flush();
-    if (g_dev.held.empty()) return;
-    const RenderState state = g_dev.state;
-    Texture* const texture = g_dev.texture;
-    Texture* const target = g_dev.target;
-    const int vpX = g_dev.vpX, vpY = g_dev.vpY, vpW = g_dev.vpW, vpH = g_dev.vpH;
-    const Screen screen = g_dev.screen;
-    std::vector<Device::HeldBatch> batches;
-    batches.swap(g_dev.held);
-    g_dev.target = nullptr;
-    g_dev.targetW = kFieldWidth;
-    g_dev.targetH = kFieldHeight;
-    for (const Device::HeldBatch& b : batches) {
-        g_dev.state = b.state;
-        g_dev.texture = b.texture;
-        g_dev.vpX = b.vpX;
-        g_dev.vpY = b.vpY;
-        g_dev.vpW = b.vpW;
-        g_dev.vpH = b.vpH;
-        g_dev.screen = b.screen;
-        const auto from = g_dev.heldVertices.begin() + static_cast<long>(b.first);
-        g_dev.pending.assign(from, from + static_cast<long>(b.count));
-        DrawPending();
-    }
-    g_dev.heldVertices.clear();
-    g_dev.state = state;
-    g_dev.texture = texture;
-    g_dev.target = target;
-    g_dev.targetW = target ? target->width : kFieldWidth;
-    g_dev.targetH = target ? target->height : kFieldHeight;
-    g_dev.vpX = vpX;
-    g_dev.vpY = vpY;
-    g_dev.vpW = vpW;
-    g_dev.vpH = vpH;
-    g_dev.screen = screen;
-}
-
-// Everything queued and held, drawn.
-void FlushAll()
-{
-    Flush();
-    DrawHeld();
-}
-
-// Whether a held batch samples the texture.
-bool HeldUses(const Texture* texture)
-{
-    for (const Device::HeldBatch& b : g_dev.held)
-        if (b.texture == texture) return true;
-    return false;
-}
-
-// Drops the held batches when nothing of them can show any more: the whole
-// field is about to be hidden and none of them wrote depth. False when
-// they must be drawn instead.
-bool DropHeld()
-{
-    for (const Device::HeldBatch& b : g_dev.held)
-        if (b.state.depthTest && b.state.depthWrite) return false;
-    g_dev.held.clear();
-    g_dev.heldVertices.clear();
-    return true;
-}
-
 void ForgetSelections()
 {
     g_dev.pending.clear();
-    g_dev.held.clear();
-    g_dev.heldVertices.clear();
     g_dev.target = nullptr;
     g_dev.targetW = kFieldWidth;
     g_dev.targetH = kFieldHeight;
@@ -817,8 +706,6 @@ bool ResetRenderDevice(bool fullscreen)
 {
     if (!g_dev.exists) return false;
     g_dev.pending.clear();
-    g_dev.held.clear();
-    g_dev.heldVertices.clear();
     if (g_dev.failResets > 0) {
         --g_dev.failResets;
         return false;
@@ -930,7 +817,7 @@ static void NoteUpload(Texture* t, int y, int width, int rows, bool opaque)
 // Draws what is queued when it uses this texture (as source or target).
 static void FlushIfUses(const Texture* texture)
 {
-    if (texture && (texture == g_dev.texture || texture == g_dev.target || HeldUses(texture))) FlushAll();
+    if (texture && (texture == g_dev.texture || texture == g_dev.target)) Flush();
 }
 
 // Clears a rectangle of a texture (texture rows, top first) to transparent
@@ -1068,8 +955,6 @@ bool SetRenderTarget(Texture* target)
     if (!g_dev.exists) return false;
     if (target && target->kind != TextureKind::Target) return false;
     Flush();
-    // Drawn into, a texture a held batch samples must be sampled first.
-    if (target && HeldUses(target)) DrawHeld();
     Texture* old = g_dev.target;
     g_dev.target = target;
     g_dev.targetW = target ? target->width : kFieldWidth;
@@ -1104,10 +989,7 @@ void SetViewport(int x, int y, int width, int height)
 void ClearTarget(bool colour, uint32_t argb, bool depth, float z)
 {
     if (!g_dev.exists || (!colour && !depth)) return;
-    if (!g_dev.target || HeldUses(g_dev.target))
-        FlushAll();
-    else
-        Flush();
+    Flush();
     if (depth && !g_dev.target && WholeViewport()) {
         // The window's depth over the whole field: nothing to do when it holds
         // the value everywhere already (a frame that drew no depth), else done
@@ -1246,16 +1128,9 @@ bool ClearsAsRectangle(const QuadVertex q[4])
         h = static_cast<int>(gy1 - gy0);
         y = sc.windowH - static_cast<int>(gy1);
     }
-    // What is queued lies under it whole, and what is held too where it
-    // covers the whole field.
-    if (CoversViewport(q)) {
-        g_dev.pending.clear();
-        if (!g_dev.target && WholeViewport()) DropHeld();
-    }
-    if (!g_dev.target || HeldUses(g_dev.target))
-        FlushAll();
-    else
-        Flush();
+    // What is queued lies under it whole.
+    if (CoversViewport(q)) g_dev.pending.clear();
+    Flush();
     ContextObjects* c = ContextFor();
     if (!c || !BindTarget(c)) return true;
     const uint32_t argb = q[0].colour;
@@ -1314,26 +1189,20 @@ void DrawQuad(const QuadVertex corners[4])
         q[i].v -= dv;
     }
     // Whatever is queued before a quad that hides it all is never seen (the
-    // queued quads share its states, so none writes depth either), nor what
-    // is held where it hides the whole field.
-    if (HidesViewport(q)) {
-        g_dev.pending.erase(g_dev.pending.begin(), g_dev.pending.begin() + static_cast<long>(at));
-        if (!g_dev.target && WholeViewport()) DropHeld();
-    }
+    // queued quads share its states, so none writes depth either).
+    if (at > 0 && HidesViewport(q)) g_dev.pending.erase(g_dev.pending.begin(), g_dev.pending.begin() + static_cast<long>(at));
 }
 
-void FlushQuads() { FlushAll(); }
+void FlushQuads() { Flush(); }
 
 bool PresentFrame()
 {
     if (!g_dev.exists) return false;
     if (g_dev.lost) {
         g_dev.pending.clear();
-        g_dev.held.clear();
-        g_dev.heldVertices.clear();
         return false;
     }
-    FlushAll();
+    Flush();
     CloseFillCount();
     bool ok = PresentBackBuffer();
     // Another context may use what this one drew.
@@ -1347,7 +1216,7 @@ bool CopyBackBufferToTexture(Texture* texture, int x, int y, int width, int heig
     width = std::min({width, texture->width, kFieldWidth - x});
     height = std::min({height, texture->height, kFieldHeight - y});
     if (x < 0 || y < 0 || width <= 0 || height <= 0) return false;
-    FlushAll();
+    Flush();
     ContextObjects* c = ContextFor();
     bool taken = false;
     if (!c || !BeginWindowRead(&taken)) return false;
@@ -1385,7 +1254,7 @@ bool CopyBackBufferToTexture(Texture* texture, int x, int y, int width, int heig
 
 bool ReadFrame(std::vector<uint8_t>* rgba)
 {
-    FlushAll();
+    Flush();
     bool ok = ReadBackBuffer(rgba);
     return ok;
 }
@@ -1395,7 +1264,7 @@ uint64_t DrawCallCount() { return g_drawCalls.load(std::memory_order_relaxed); }
 void CountFill(bool on)
 {
     if (!g_dev.exists || on == g_dev.countFill) return;
-    FlushAll();
+    Flush();
     CloseFillCount();
     g_dev.countFill = on;
     if (!on) return;
@@ -1408,7 +1277,7 @@ void CountFill(bool on)
 uint64_t FilledPixelCount()
 {
     if (!g_dev.exists) return 0;
-    FlushAll();
+    Flush();
     CloseFillCount();
     return g_dev.filled;
 }

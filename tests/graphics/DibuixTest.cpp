@@ -578,11 +578,10 @@ TEST(Colors, PackedForms)
 }
 
 // What a frame draws before a picture that hides the whole field is never
-// seen: those draws are left out (the fill shows it), of the same picture or
-// of others, and the field shows the picture alone. Whatever may let them
-// through keeps them: a corner below full alpha, a translucent picture, a
-// pixel of the field left uncovered; within a narrowed viewport only the
-// draws queued with the picture go.
+// seen: the draws still queued with it are left out (the fill shows it),
+// and the field shows the picture alone. Whatever may let them through
+// keeps them: a corner below full alpha, a translucent picture, a pixel of
+// the field left uncovered, a viewport the picture does not cover.
 TEST_F(ProvaGrafics, DrawsUnderAPictureHidingTheFieldAreLeftOut)
 {
     EscriuPNGPla("opac.png", 8, 8, 200, 100, 50, 255);
@@ -596,29 +595,26 @@ TEST_F(ProvaGrafics, DrawsUnderAPictureHidingTheFieldAreLeftOut)
     struct Cas {
         const char* nom;
         Sprite* s;
-        Sprite* sota; // drawn under it
         int alfa;
         float x, escalaX;
         bool bViewportMeitat;
         uint64_t pixelsCoberta; // of the covering draw
         bool bFora;             // the draws under it left out
     } casos[] = {
-        {"opaque over the whole field", opac, opac, 255, 0, 128, false, camp, true},
-        {"another picture under it", opac, translucid, 255, 0, 128, false, camp, true},
-        {"opaque and wider than the field", opac, opac, 255, -8, 130, false, camp, true},
-        {"opaque over the whole viewport", opac, opac, 255, 0, 128, true, camp / 2, true},
-        {"another picture under it in the viewport", opac, translucid, 255, 0, 128, true, camp / 2, false},
-        {"a corner below full alpha", opac, opac, 254, 0, 128, false, camp, false},
-        {"a translucent picture", translucid, translucid, 255, 0, 128, false, camp, false},
-        {"a column of the field uncovered", opac, opac, 255, 1, 128, false, camp - plat::kFieldHeight, false},
+        {"opaque over the whole field", opac, 255, 0, 128, false, camp, true},
+        {"opaque and wider than the field", opac, 255, -8, 130, false, camp, true},
+        {"opaque over the whole viewport", opac, 255, 0, 128, true, camp / 2, true},
+        {"a corner below full alpha", opac, 254, 0, 128, false, camp, false},
+        {"a translucent picture", translucid, 255, 0, 128, false, camp, false},
+        {"a column of the field uncovered", opac, 255, 1, 128, false, camp - plat::kFieldHeight, false},
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(c.nom);
         Fons(20, 140, 60);
         if (c.bViewportMeitat) plat::SetViewport(0, 0, plat::kFieldWidth / 2, plat::kFieldHeight);
         const uint64_t abans = plat::FilledPixelCount();
-        // Three 8x8 draws, then the covering one.
-        for (float x : {100.0f, 200.0f, 300.0f}) m_pSis->DibuixaSpriteEX(nullptr, c.sota, x, 100, false, 255, 0, 1, 1);
+        // Three 8x8 draws of the same picture, then the covering one.
+        for (float x : {100.0f, 200.0f, 300.0f}) m_pSis->DibuixaSpriteEX(nullptr, c.s, x, 100, false, 255, 0, 1, 1);
         m_pSis->DibuixaSpriteEX(nullptr, c.s, c.x, 0, false, c.alfa, 0, c.escalaX, 96);
         EXPECT_EQ(plat::FilledPixelCount() - abans, c.pixelsCoberta + (c.bFora ? 0 : 3 * 64));
         plat::SetViewport(0, 0, plat::kFieldWidth, plat::kFieldHeight);
