@@ -21,6 +21,10 @@ struct Texture {
     int width = 0, height = 0;
     TextureFormat format = TextureFormat::ARGB8888;
     TextureKind kind = TextureKind::Kept;
+    // The rectangle from the top-left corner whose every texel is known to
+    // be opaque (written opaque and not overwritten since): quads that
+    // sample only there, at full vertex alpha, are drawn without blending.
+    int opaqueW = 0, opaqueH = 0;
 };
 
 namespace {
@@ -142,13 +146,15 @@ struct ContextObjects {
     GLuint vboSpace = 0; // strips given in memory
 };
 
-// The field in the window: the letterboxed rectangle (window pixels, y down)
-// and its scale against the field's own size.
+// The field where frames are drawn (see DrawingPlacement): the letterboxed
+// rectangle of the window (window pixels, y down) and its scale against the
+// field's own size, or the whole offscreen field.
 struct Screen {
     int windowW = 0, windowH = 0;
     Viewport field;
     float scaleX = 1.0f, scaleY = 1.0f;
     bool scaled = false;
+    bool offscreen = false;
 };
 
 struct Device {
@@ -181,6 +187,7 @@ struct Device {
     bool backDepthUniform = false;
     float backDepth = 1.0f;
     int backDepthW = 0, backDepthH = 0;
+    bool backDepthOffscreen = false;
     // A whole clear of the window's depth asked for and not yet done: done
     // when the screen is next drawn on, so that asking for it right after a
     // present does not take the window (see Window.h).
@@ -273,11 +280,12 @@ ContextObjects* ContextFor()
     return &g_dev.contexts.back();
 }
 
-// Takes where the field lies in the window now.
+// Takes where the field is drawn now.
 void RefreshScreen()
 {
-    const FieldPlacement p = CurrentFieldPlacement();
+    const FieldPlacement p = DrawingPlacement();
     Screen& s = g_dev.screen;
+    s.offscreen = p.offscreen;
     s.windowW = p.windowWidth;
     s.windowH = p.windowHeight;
     s.field = p.field;
@@ -339,7 +347,7 @@ void ClearScreen(const GlRect& r, GLbitfield mask, uint32_t argb)
 {
     if (WholeField(r)) {
         glDisable(GL_SCISSOR_TEST);
-        if ((mask & GL_COLOR_BUFFER_BIT) && argb != 0xFF000000u) MarkBarsDrawn();
+        if ((mask & GL_COLOR_BUFFER_BIT) && argb != 0xFF000000u && !g_dev.screen.offscreen) MarkBarsDrawn();
     } else {
         glEnable(GL_SCISSOR_TEST);
         glScissor(r.x, r.y, r.w, r.h);
@@ -356,6 +364,7 @@ void ClearWindowDepth(float z)
     g_dev.backDepth = z;
     g_dev.backDepthW = g_dev.screen.windowW;
     g_dev.backDepthH = g_dev.screen.windowH;
+    g_dev.backDepthOffscreen = g_dev.screen.offscreen;
 }
 
 // Binds the current target for drawing in this context: a texture whole, or
@@ -370,8 +379,10 @@ bool BindTarget(ContextObjects* c)
         if (g_dev.pending.empty()) RefreshScreen();
         const Screen& s = g_dev.screen;
         glViewport(s.field.x, s.windowH - (s.field.y + s.field.h), s.field.w, s.field.h);
-        // A window of another size has a new depth buffer: cleared too.
-        const bool resized = g_dev.backDepthW != s.windowW || g_dev.backDepthH != s.windowH;
+        // A window of another size, or the offscreen field instead of the
+        // window or back, has another depth buffer: cleared too.
+        const bool resized = g_dev.backDepthW != s.windowW || g_dev.backDepthH != s.windowH ||
+                             g_dev.backDepthOffscreen != s.offscreen;
         if (g_dev.backDepthPending || resized) {
             ClearWindowDepth(g_dev.backDepthPending ? g_dev.backDepthPendingZ : g_dev.backDepth);
             g_dev.backDepthPending = false;
@@ -398,14 +409,80 @@ bool BindTarget(ContextObjects* c)
     return true;
 }
 
+// Whether a quad (as queued) samples only the opaque part of the current
+// texture. A pixel samples within half a texel of the texture coordinates
+// its centre takes, which lie within the corners' range; on a scaled screen
+// the window's pixels at the quad's edges take coordinates up to a pixel
+// beyond it (see DrawQuad), so the range is widened by that much.
+bool SamplesOpaque(const QuadVertex* q)
+{
+    const Texture* t = g_dev.texture;
+    if (!t || t->opaqueW <= 0 || t->opaqueH <= 0) return false;
+    // Wrapped or filtered, every sample of a wholly opaque texture is.
+    if (t->opaqueW >= t->width && t->opaqueH >= t->height) return true;
+    float u0 = q[0].u, u1 = q[0].u, v0 = q[0].v, v1 = q[0].v;
+    for (int i = 1; i < 4; ++i) {
+        u0 = std::min(u0, q[i].u);
+        u1 = std::max(u1, q[i].u);
+        v0 = std::min(v0, q[i].v);
+        v1 = std::max(v1, q[i].v);
+    }
+    const float W = static_cast<float>(t->width), H = static_cast<float>(t->height);
+    float mu = 0.5f, mv = 0.5f;
+    const bool scaled = !g_dev.target && g_dev.screen.scaled;
+    // Drawn at the target's own pixels, a quad lying along the axes is
+    // sampled at its pixels' centres, the first on its left and top edges,
+    // the last a pixel short of its right and bottom ones: the coordinates
+    // of that last pixel's width are never taken (a whole image's run half a
+    // texel past its edge, see the graphics system).
+    if (!scaled && q[0].x == q[1].x && q[2].x == q[3].x && q[1].y == q[3].y && q[0].y == q[2].y &&
+        q[0].u == q[1].u && q[2].u == q[3].u && q[1].v == q[3].v && q[0].v == q[2].v && q[2].x != q[0].x &&
+        q[0].y != q[1].y) {
+        // Corners 0 left-bottom, 1 left-top, 2 right-bottom, 3 right-top.
+        const float du = (q[2].u - q[0].u) / (q[2].x - q[0].x), dv = (q[0].v - q[1].v) / (q[0].y - q[1].y);
+        const float ur = q[2].u - du, vb = q[0].v - dv; // the last pixel's own
+        u0 = std::min(q[0].u, ur);
+        u1 = std::max(q[0].u, ur);
+        v0 = std::min(q[1].v, vb);
+        v1 = std::max(q[1].v, vb);
+    }
+    if (scaled) {
+        // The texels one field pixel spans, along each texture axis.
+        const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+        const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+        const float span = std::max(1.0f, std::min(x1 - x0, y1 - y0));
+        mu += (u1 - u0) * W / span;
+        mv += (v1 - v0) * H / span;
+    }
+    // Small slack for the coordinates' rounding.
+    constexpr float kSlack = 1.0f / 64.0f;
+    return u0 * W - mu >= -kSlack && u1 * W + mu <= static_cast<float>(t->opaqueW) + kSlack &&
+           v0 * H - mv >= -kSlack && v1 * H + mv <= static_cast<float>(t->opaqueH) + kSlack;
+}
+
+// Whether textures are filtered linearly: as the state says, and always on
+// a scaled screen, filtered as a whole scaled frame would be.
+bool SampledLinearly(const RenderState& s) { return s.linearFilter || (!g_dev.target && g_dev.screen.scaled); }
+
 // Whether blending the queued quads would give their own colour: plain
-// alpha blending of untextured quads whose every corner is opaque. Drawn
-// without blending, the rasteriser fills them as it clears.
+// alpha blending of quads whose every corner is opaque, untextured or
+// sampling only opaque texels of a texture whose alpha the colour operation
+// keeps. Drawn without blending, the rasteriser fills them as it clears.
+//
+// Textured quads sampled by nearest texel stay blended: Mesa's llvmpipe
+// (22.3) draws such a quad white when blending is off in a process allowed
+// two or six CPUs (the same calls, states and texels as in one allowed
+// four or eight), and the same quad blended or linearly filtered comes out
+// right everywhere.
 bool PendingOpaque(const RenderState& s)
 {
-    if (!s.untextured || s.additive || s.blendOp != BlendOp::Add) return false;
+    if (s.additive || s.blendOp != BlendOp::Add) return false;
     for (const QuadVertex& v : g_dev.pending)
         if ((v.colour >> 24) != 0xFF) return false;
+    if (s.untextured) return true;
+    if (!SampledLinearly(s)) return false;
+    for (size_t i = 0; i + 3 < g_dev.pending.size(); i += 4)
+        if (!SamplesOpaque(&g_dev.pending[i])) return false;
     return true;
 }
 
@@ -439,9 +516,7 @@ void ApplyFixedState(const RenderState& s, bool opaque = false)
     glPolygonMode(GL_FRONT_AND_BACK, s.wireframe ? GL_LINE : GL_FILL);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g_dev.texture ? g_dev.texture->id : 0);
-    // A scaled screen is filtered as a whole scaled frame would be.
-    const bool linear = s.linearFilter || (!g_dev.target && g_dev.screen.scaled);
-    glBindSampler(0, g_dev.samplers[linear ? 1 : 0]);
+    glBindSampler(0, g_dev.samplers[SampledLinearly(s) ? 1 : 0]);
 }
 
 // Makes a program current. Its uniforms are shared by every context, but each
@@ -516,6 +591,7 @@ ContextObjects* BeginSpaceDraw(const SpaceDraw& d)
     else
         glUniform4f(p.uPlace, w / W, ox, h / H, -oy);
     glBindVertexArray(c->vaoSpace);
+    if (g_dev.target) g_dev.target->opaqueW = g_dev.target->opaqueH = 0;
     OpenFillCount();
     return c;
 }
@@ -555,6 +631,7 @@ void Flush()
         return;
     }
     if (!g_dev.target && g_dev.state.depthTest && g_dev.state.depthWrite) g_dev.backDepthUniform = false;
+    if (g_dev.target) g_dev.target->opaqueW = g_dev.target->opaqueH = 0;
     glBindVertexArray(c->vao);
     glBindBuffer(GL_ARRAY_BUFFER, c->vbo);
     size_t bytes = g_dev.pending.size() * sizeof(QuadVertex);
@@ -683,6 +760,60 @@ void SimulateLostDevice()
 }
 void FailNextResets(int count) { g_dev.failResets = std::max(0, count); }
 
+// Whether every texel of the rows is opaque.
+static bool RowsOpaque(const void* texels, bool wide, int width, int rows, int pitch)
+{
+    for (int r = 0; r < rows; ++r) {
+        const size_t at = static_cast<size_t>(r) * static_cast<size_t>(pitch);
+        if (wide) {
+            const uint32_t* p = static_cast<const uint32_t*>(texels) + at;
+            uint32_t all = 0xFF000000u;
+            for (int x = 0; x < width; ++x) all &= p[x];
+            if ((all >> 24) != 0xFF) return false;
+        } else {
+            const uint16_t* p = static_cast<const uint16_t*>(texels) + at;
+            uint16_t all = 0x8000u;
+            for (int x = 0; x < width; ++x) all = static_cast<uint16_t>(all & p[x]);
+            if (!(all & 0x8000u)) return false;
+        }
+    }
+    return true;
+}
+
+// A rectangle of a texture written with texels that may not be opaque: the
+// opaque rectangle keeps what lies outside it, the larger way.
+static void LoseOpacity(Texture* t, int x, int y, int width, int height)
+{
+    if (x >= t->opaqueW || y >= t->opaqueH || x + width <= 0 || y + height <= 0) return;
+    const long keepLeft = static_cast<long>(std::max(0, x)) * t->opaqueH;
+    const long keepTop = static_cast<long>(std::max(0, y)) * t->opaqueW;
+    if (keepLeft >= keepTop)
+        t->opaqueW = std::max(0, x);
+    else
+        t->opaqueH = std::max(0, y);
+}
+
+// Rows written at the left edge: the opaque rectangle grows down over
+// opaque rows that continue it, and loses what transparent ones cover.
+static void NoteUpload(Texture* t, int y, int width, int rows, bool opaque)
+{
+    if (!opaque) {
+        LoseOpacity(t, 0, y, width, rows);
+        return;
+    }
+    if (t->opaqueH == 0 || t->opaqueW == 0) {
+        if (y == 0) {
+            t->opaqueW = width;
+            t->opaqueH = rows;
+        }
+    } else if (y <= t->opaqueH && y + rows > t->opaqueH) {
+        if (width < t->opaqueW && static_cast<long>(width) * (y + rows) <= static_cast<long>(t->opaqueW) * t->opaqueH)
+            return; // narrower: the rectangle as it is holds more
+        t->opaqueW = std::min(t->opaqueW, width);
+        t->opaqueH = y + rows;
+    }
+}
+
 // Draws what is queued when it uses this texture (as source or target).
 static void FlushIfUses(const Texture* texture)
 {
@@ -761,6 +892,7 @@ bool ZeroTexels(Texture* texture, int x, int y, int width, int height)
     height = std::min(height, texture->height - y);
     if (width <= 0 || height <= 0) return true;
     FlushIfUses(texture);
+    LoseOpacity(texture, x, y, width, height);
     return ClearTexture(texture, x, y, width, height);
 }
 
@@ -794,6 +926,7 @@ bool UploadTexels(Texture* texture, const void* texels, int y, int width, int ro
     if (width > texture->width || rows > texture->height - y) return false;
     FlushIfUses(texture);
     bool wide = texture->format == TextureFormat::ARGB8888;
+    NoteUpload(texture, y, width, rows, RowsOpaque(texels, wide, width, rows, pitch));
     glBindTexture(GL_TEXTURE_2D, texture->id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, wide ? 4 : 2);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
@@ -881,9 +1014,10 @@ void ClearTarget(bool colour, uint32_t argb, bool depth, float z)
         glClearDepth(z);
         mask |= GL_DEPTH_BUFFER_BIT;
     }
-    if (g_dev.target)
+    if (g_dev.target) {
+        if (colour) g_dev.target->opaqueW = g_dev.target->opaqueH = 0;
         glClear(mask);
-    else
+    } else
         ClearScreen(ScreenRect(g_dev.vpX, g_dev.vpY, std::max(0, g_dev.vpW), std::max(0, g_dev.vpH)), mask, argb);
 }
 
@@ -905,6 +1039,44 @@ void SetTexture(Texture* texture)
 
 namespace {
 
+// Whether a quad is a rectangle lying along the axes, and its extent.
+bool AxisRectangle(const QuadVertex q[4], float* x0, float* y0, float* x1, float* y1)
+{
+    *x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x});
+    *x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+    *y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y});
+    *y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+    for (int i = 0; i < 4; ++i)
+        if ((q[i].x != *x0 && q[i].x != *x1) || (q[i].y != *y0 && q[i].y != *y1)) return false;
+    // A strip of a rectangle: its first and last corners are opposite, and so
+    // are the middle two.
+    return !(q[0].x == q[3].x || q[0].y == q[3].y || q[1].x == q[2].x || q[1].y == q[2].y);
+}
+
+// Whether a quad covers every pixel drawing can reach: the selected
+// viewport within the target (the field, on the screen).
+bool CoversViewport(const QuadVertex q[4])
+{
+    float x0, y0, x1, y1;
+    if (!AxisRectangle(q, &x0, &y0, &x1, &y1)) return false;
+    const float vx0 = static_cast<float>(std::max(0, g_dev.vpX)), vy0 = static_cast<float>(std::max(0, g_dev.vpY));
+    const float vx1 = static_cast<float>(std::min(g_dev.targetW, g_dev.vpX + g_dev.vpW));
+    const float vy1 = static_cast<float>(std::min(g_dev.targetH, g_dev.vpY + g_dev.vpH));
+    return x0 <= vx0 && y0 <= vy0 && x1 >= vx1 && y1 >= vy1;
+}
+
+// Whether a quad as queued hides everything under it wherever drawing can
+// reach: opaque at every corner and sampling only opaque texels (or none),
+// plainly blended, tested against no depth, over the whole viewport.
+bool HidesViewport(const QuadVertex q[4])
+{
+    const RenderState& s = g_dev.state;
+    if (s.wireframe || s.depthTest || s.cullCcw || s.additive || s.blendOp != BlendOp::Add) return false;
+    for (int i = 0; i < 4; ++i)
+        if ((q[i].colour >> 24) != 0xFF) return false;
+    return (s.untextured || SamplesOpaque(q)) && CoversViewport(q);
+}
+
 // An opaque plain-coloured rectangle lying along the axes, drawn with
 // states under which it only replaces what it covers, is cleared instead of
 // shaded: the rasteriser fills whole tiles at memory speed (a background
@@ -917,13 +1089,8 @@ bool ClearsAsRectangle(const QuadVertex q[4])
     if ((q[0].colour >> 24) != 0xFF) return false;
     for (int i = 1; i < 4; ++i)
         if (q[i].colour != q[0].colour) return false;
-    const float x0 = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), x1 = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
-    const float y0 = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), y1 = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
-    for (int i = 0; i < 4; ++i)
-        if ((q[i].x != x0 && q[i].x != x1) || (q[i].y != y0 && q[i].y != y1)) return false;
-    // A strip of a rectangle: its first and last corners are opposite, and so
-    // are the middle two.
-    if (q[0].x == q[3].x || q[0].y == q[3].y || q[1].x == q[2].x || q[1].y == q[2].y) return false;
+    float x0, y0, x1, y1;
+    if (!AxisRectangle(q, &x0, &y0, &x1, &y1)) return false;
     // The pixels the rasteriser would cover, within the viewport and the
     // target: on a texture those whose centres lie in [x0, x1) x [y0, y1).
     int x, y, w, h;
@@ -961,6 +1128,8 @@ bool ClearsAsRectangle(const QuadVertex q[4])
         h = static_cast<int>(gy1 - gy0);
         y = sc.windowH - static_cast<int>(gy1);
     }
+    // What is queued lies under it whole.
+    if (CoversViewport(q)) g_dev.pending.clear();
     Flush();
     ContextObjects* c = ContextFor();
     if (!c || !BindTarget(c)) return true;
@@ -968,6 +1137,7 @@ bool ClearsAsRectangle(const QuadVertex q[4])
     glClearColor(static_cast<float>((argb >> 16) & 0xFF) / 255.0f, static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
                  static_cast<float>(argb & 0xFF) / 255.0f, 1.0f);
     if (g_dev.target) {
+        g_dev.target->opaqueW = g_dev.target->opaqueH = 0;
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -1018,6 +1188,9 @@ void DrawQuad(const QuadVertex corners[4])
         q[i].u -= du;
         q[i].v -= dv;
     }
+    // Whatever is queued before a quad that hides it all is never seen (the
+    // queued quads share its states, so none writes depth either).
+    if (at > 0 && HidesViewport(q)) g_dev.pending.erase(g_dev.pending.begin(), g_dev.pending.begin() + static_cast<long>(at));
 }
 
 void FlushQuads() { Flush(); }
@@ -1071,6 +1244,8 @@ bool CopyBackBufferToTexture(Texture* texture, int x, int y, int width, int heig
         glClear(GL_COLOR_BUFFER_BIT);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDisable(GL_SCISSOR_TEST);
+        texture->opaqueW = width;
+        texture->opaqueH = height;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     EndWindowRead(taken);

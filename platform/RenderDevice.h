@@ -1,6 +1,8 @@
 // The render device: everything the graphics system draws goes through here.
-// It draws textured quads on the screen, the 1024x768 field drawn straight
-// into the window (platform/Window.h), or into render-target textures, with
+// It draws textured quads on the screen, the 1024x768 field drawn into the
+// window or, where the window enlarges it, into an offscreen field scaled
+// into the window when presenting (platform/Window.h), or into render-target
+// textures, with
 // the blend and colour states the engine selects, and batches consecutive
 // quads that share texture, states and target into one draw call.
 //
@@ -8,7 +10,7 @@
 // screen), y down, with pixel centres at integer coordinates: a quad from x
 // to x+w covers the w pixels whose centres lie in [x, x+w), and a texture
 // coordinate of (n + 0.5)/size lands on the centre of texel n. Where the
-// window shows the field scaled, a quad covers the area of the field pixels
+// window shows the field reduced, a quad covers the area of the field pixels
 // it names, each window pixel sampling textures where its place in the field
 // lies, filtered.
 //
@@ -125,7 +127,8 @@ void FlushQuads();
 bool PresentFrame();
 
 // Copies a rectangle of the screen (field coordinates, y down) to the
-// top-left of a texture, at the field's size: the last frame drawn.
+// top-left of a texture, at the field's size: the last frame drawn (taken
+// from the offscreen field as it is, where frames are drawn there).
 bool CopyBackBufferToTexture(Texture* texture, int x, int y, int width, int height);
 
 // Reads the screen after drawing what is queued (the field, 1024x768 RGBA,
@@ -140,7 +143,8 @@ uint64_t DrawCallCount();
 // only while switched on, as counting costs the rasteriser a little; the
 // total since counting was first switched on, finished draws included
 // (reading it waits for the draws queued so far). Window pixels where the
-// window scales the field: FieldPixelsShown() is the field's size there.
+// window shows the field reduced: FieldPixelsShown() is the field's size
+// where frames are drawn (1024x768 in the offscreen field).
 void CountFill(bool on);
 uint64_t FilledPixelCount();
 uint64_t FieldPixelsShown();

@@ -29,6 +29,10 @@ struct GLContextRecord {
     SDL_GLContext context = nullptr;
     SDL_Window* park = nullptr;
     bool onWindow = false; // the main window is its surface now
+    // This context's framebuffer over the offscreen field (framebuffers are
+    // not shared between contexts), attached to the field of that number.
+    GLuint fieldFbo = 0;
+    unsigned fieldMade = 0;
 };
 
 struct WindowState {
@@ -53,6 +57,13 @@ struct WindowState {
     // this size: presenting leaves them.
     bool barsBlack = false;
     int barsWidth = 0, barsHeight = 0;
+    // Where the window shows the field larger than its own size, the field
+    // is drawn offscreen at 1024x768 (a texture and a depth buffer shared
+    // by every context) and scaled into the window once, when presenting:
+    // every layer is shaded once per field pixel instead of once per window
+    // pixel. `fieldMade` numbers the storage, made again after the window.
+    GLuint fieldColour = 0, fieldDepth = 0;
+    unsigned fieldMade = 0;
     // Windowed and placed before the window manager said how wide its frame
     // is: placed again once it has.
     bool placePending = false;
@@ -329,6 +340,9 @@ void DestroyMainWindow()
     }
     if (g_win.main.park) SDL_DestroyWindow(g_win.main.park);
     g_win.main = GLContextRecord{};
+    // The offscreen field went with the contexts.
+    g_win.fieldColour = g_win.fieldDepth = 0;
+    ++g_win.fieldMade;
     t_context = nullptr;
     SDL_DestroyWindow(g_win.window);
     g_win.window = nullptr;
@@ -575,11 +589,78 @@ FieldPlacement CurrentFieldPlacement()
     return p;
 }
 
+namespace {
+
+// Whether the window shows the field larger than its own size.
+bool Enlarged(const FieldPlacement& p) { return p.field.w > kFieldWidth || p.field.h > kFieldHeight; }
+
+// Makes the offscreen field's storage where it is missing and binds this
+// context's framebuffer over it. False when it cannot be made.
+bool BindOffscreenField(GLContextRecord* r)
+{
+    const bool made = !g_win.fieldColour;
+    if (made) {
+        GLint texture = 0, renderbuffer = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+        glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+        glGenTextures(1, &g_win.fieldColour);
+        glBindTexture(GL_TEXTURE_2D, g_win.fieldColour);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kFieldWidth, kFieldHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenRenderbuffers(1, &g_win.fieldDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, g_win.fieldDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kFieldWidth, kFieldHeight);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+        glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+        ++g_win.fieldMade;
+    }
+    if (!r->fieldFbo) glGenFramebuffers(1, &r->fieldFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, r->fieldFbo);
+    if (r->fieldMade != g_win.fieldMade) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, g_win.fieldColour, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, g_win.fieldDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return false;
+        }
+        // New storage starts black, as the window does.
+        if (made) {
+            glDisable(GL_SCISSOR_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_TRUE);
+            glClearColor(0, 0, 0, 1);
+            glClearDepth(1.0);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        r->fieldMade = g_win.fieldMade;
+    }
+    return true;
+}
+
+} // namespace
+
+FieldPlacement DrawingPlacement()
+{
+    FieldPlacement p = CurrentFieldPlacement();
+    if (!Enlarged(p)) return p;
+    FieldPlacement d;
+    d.windowWidth = kFieldWidth;
+    d.windowHeight = kFieldHeight;
+    d.field = Viewport{0, 0, kFieldWidth, kFieldHeight};
+    d.offscreen = true;
+    return d;
+}
+
 bool BindBackBuffer()
 {
-    if (!TakeWindow(CurrentRecord())) return false;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const FieldPlacement p = CurrentFieldPlacement();
+    GLContextRecord* r = CurrentRecord();
+    const FieldPlacement p = DrawingPlacement();
+    if (p.offscreen) {
+        if (!r->context || !BindOffscreenField(r)) return false;
+    } else {
+        if (!TakeWindow(r)) return false;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     glViewport(p.field.x, p.windowHeight - (p.field.y + p.field.h), p.field.w, p.field.h);
     return true;
 }
@@ -587,7 +668,7 @@ bool BindBackBuffer()
 void ClearBackBuffer(float r, float g, float b, float a)
 {
     if (!BindBackBuffer()) return;
-    const FieldPlacement p = CurrentFieldPlacement();
+    const FieldPlacement p = DrawingPlacement();
     glEnable(GL_SCISSOR_TEST);
     glScissor(p.field.x, p.windowHeight - (p.field.y + p.field.h), p.field.w, p.field.h);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -600,6 +681,13 @@ void ClearBackBuffer(float r, float g, float b, float a)
 bool BeginWindowRead(bool* taken)
 {
     GLContextRecord* r = CurrentRecord();
+    if (DrawingPlacement().offscreen) {
+        // The field as drawn, before it is scaled into the window.
+        *taken = false;
+        if (!r->context || !BindOffscreenField(r)) return false;
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        return true;
+    }
     *taken = !r->onWindow;
     if (!TakeWindow(r)) {
         *taken = false;
@@ -660,6 +748,16 @@ bool PresentBackBuffer()
         g_win.barsWidth = p.windowWidth;
         g_win.barsHeight = p.windowHeight;
     }
+    // Or drawn offscreen: scaled into its rectangle, filtered.
+    if (Enlarged(p) && r->fieldFbo && r->fieldMade == g_win.fieldMade) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, r->fieldFbo);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        const int bottom = p.windowHeight - (p.field.y + p.field.h);
+        glBlitFramebuffer(0, 0, kFieldWidth, kFieldHeight, p.field.x, bottom, p.field.x + p.field.w,
+                          bottom + p.field.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    }
     SDL_GL_SwapWindow(g_win.window);
     // Another context may draw next: the frame's commands must be complete
     // before the caller lets it (shared objects are only coherent across
@@ -676,7 +774,7 @@ bool ReadBackBuffer(std::vector<uint8_t>* rgba)
     if (!rgba) return false;
     bool taken = false;
     if (!BeginWindowRead(&taken)) return false;
-    const FieldPlacement p = CurrentFieldPlacement();
+    const FieldPlacement p = DrawingPlacement();
     const Viewport& v = p.field;
     bool ok = v.w > 0 && v.h > 0;
     if (ok) {

@@ -1,7 +1,10 @@
-// The main window and its OpenGL 3.3 core context. Every frame is drawn
-// straight into the window's own framebuffer: the 1024x768 field fills the
-// largest 4:3 rectangle of the window (letterboxed, black bars), scaled when
-// the window is not 1024x768.
+// The main window and its OpenGL 3.3 core context. The 1024x768 field fills
+// the largest 4:3 rectangle of the window (letterboxed, black bars), scaled
+// when the window is not 1024x768. Frames are drawn straight into the
+// window's own framebuffer where that rectangle is no larger than the field;
+// where it is larger, into an offscreen field of 1024x768 that presenting
+// scales into the window (each layer shaded once per field pixel, not once
+// per window pixel).
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -88,32 +91,38 @@ void DeleteSharedContext(void* context);
 struct FieldPlacement {
     int windowWidth = 0, windowHeight = 0;
     Viewport field;
+    bool offscreen = false; // see DrawingPlacement
 };
 FieldPlacement CurrentFieldPlacement();
+// Where frames are drawn now: the window as CurrentFieldPlacement says, or
+// where the window shows the field enlarged, the offscreen field (a
+// 1024x768 "window" the field fills, `offscreen` set).
+FieldPlacement DrawingPlacement();
 
-// Makes the window's framebuffer (with its depth buffer) the calling
-// context's target, the viewport the field's rectangle. Field row 0 (the top)
-// is the rectangle's highest GL row, so drawing maps y down. False when there
-// is no window or the window cannot be taken.
+// Makes the window's framebuffer (with its depth buffer), or the offscreen
+// field (see DrawingPlacement), the calling context's target, the viewport
+// the field's rectangle. Field row 0 (the top) is the rectangle's highest GL
+// row, so drawing maps y down. False when there is no window or the window
+// cannot be taken.
 bool BindBackBuffer();
 // Fills the field (colour and depth; the bars are left to presenting).
 void ClearBackBuffer(float r, float g, float b, float a);
-// The window's framebuffer bound for reading on the calling context (taken
-// for the moment where contexts take turns on it). EndWindowRead gives back
-// what BeginWindowRead took.
+// The window's framebuffer, or the offscreen field, bound for reading on the
+// calling context (the window taken for the moment where contexts take turns
+// on it). EndWindowRead gives back what BeginWindowRead took.
 bool BeginWindowRead(bool* taken);
 void EndWindowRead(bool taken);
 
-// Shows the frame, the bars around the field black. False when there is no
-// window.
+// Shows the frame (the offscreen field scaled into the window first), the
+// bars around the field black. False when there is no window.
 bool PresentBackBuffer();
 // Something other than black was drawn over the bars (a clear of the whole
 // window, the quickest way to fill the field): the next present clears them.
 void MarkBarsDrawn();
 
 // Reads the field as 1024x768 RGBA, row 0 at the top (brought to that size
-// when the window shows it scaled): what is drawn since the last present, or
-// the last frame presented.
+// when the window shows it scaled, as drawn where it is drawn offscreen):
+// what is drawn since the last present, or the last frame presented.
 bool ReadBackBuffer(std::vector<uint8_t>* rgba);
 
 // The first pending GL error of the current context (0 when none); clears

@@ -376,10 +376,11 @@ TEST_F(ProvaGrafics, SpritesSharingStateAreBatched)
     EXPECT_RGB(At(9, 101), 255, 255, 255);
 }
 
-// An opaque picture hides the background; whatever may let the background
-// through blends with it: a translucent texel, a draw alpha below 255, a
-// sampled part outside the opaque rows, a texture coordinate wrapping past
-// the picture, a render target drawn into.
+// Pictures known to be opaque are drawn without blending (linearly
+// filtered; see also TexelsLandOnPixelsExactly for both filters); whatever
+// may let the background through must still blend with it: a translucent
+// texel, a draw alpha below 255, a sampled part outside the opaque rows, a
+// texture coordinate wrapping past the picture, a render target drawn into.
 TEST_F(ProvaGrafics, OnlyWhatIsOpaqueHidesTheBackground)
 {
     EscriuPNGPla("opac.png", 8, 8, 200, 100, 50, 255);
@@ -609,4 +610,71 @@ TEST_F(ProvaGrafics, ABlackPassOverAnOpaquePictureIsThePictureInGrey)
         }
         EXPECT_LE(iPeor, 1) << "a rounding level at most";
     }
+}
+
+// What a frame draws before a picture that hides the whole field is never
+// seen: the draws still queued with it are left out (the fill shows it),
+// and the field shows the picture alone. Whatever may let them through
+// keeps them: a corner below full alpha, a translucent picture, a pixel of
+// the field left uncovered, a viewport the picture does not cover.
+TEST_F(ProvaGrafics, DrawsUnderAPictureHidingTheFieldAreLeftOut)
+{
+    EscriuPNGPla("opac.png", 8, 8, 200, 100, 50, 255);
+    EscriuPNGPla("translucid.png", 8, 8, 200, 100, 50, 254);
+    Sprite* opac = SpriteEnUs("opac.png");
+    Sprite* translucid = SpriteEnUs("translucid.png");
+    ASSERT_NE(opac, nullptr);
+    ASSERT_NE(translucid, nullptr);
+    const uint64_t camp = uint64_t(plat::kFieldWidth) * plat::kFieldHeight;
+    plat::CountFill(true);
+    struct Cas {
+        const char* nom;
+        Sprite* s;
+        int alfa;
+        float x, escalaX;
+        bool bViewportMeitat;
+        uint64_t pixelsCoberta; // of the covering draw
+        bool bFora;             // the draws under it left out
+    } casos[] = {
+        {"opaque over the whole field", opac, 255, 0, 128, false, camp, true},
+        {"opaque and wider than the field", opac, 255, -8, 130, false, camp, true},
+        {"opaque over the whole viewport", opac, 255, 0, 128, true, camp / 2, true},
+        {"a corner below full alpha", opac, 254, 0, 128, false, camp, false},
+        {"a translucent picture", translucid, 255, 0, 128, false, camp, false},
+        {"a column of the field uncovered", opac, 255, 1, 128, false, camp - plat::kFieldHeight, false},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        Fons(20, 140, 60);
+        if (c.bViewportMeitat) plat::SetViewport(0, 0, plat::kFieldWidth / 2, plat::kFieldHeight);
+        const uint64_t abans = plat::FilledPixelCount();
+        // Three 8x8 draws of the same picture, then the covering one.
+        for (float x : {100.0f, 200.0f, 300.0f}) m_pSis->DibuixaSpriteEX(nullptr, c.s, x, 100, false, 255, 0, 1, 1);
+        m_pSis->DibuixaSpriteEX(nullptr, c.s, c.x, 0, false, c.alfa, 0, c.escalaX, 96);
+        EXPECT_EQ(plat::FilledPixelCount() - abans, c.pixelsCoberta + (c.bFora ? 0 : 3 * 64));
+        plat::SetViewport(0, 0, plat::kFieldWidth, plat::kFieldHeight);
+        LlegeixPantalla();
+        if (c.bFora) EXPECT_RGB(At(203, 103), 200, 100, 50);
+    }
+    // A plain opaque rectangle over the field is cleared, not shaded: the
+    // translucent plain ones queued before it are left out too.
+    Fons(20, 140, 60);
+    plat::RenderState pla = plat::CurrentRenderState();
+    pla.untextured = true;
+    plat::SetRenderState(pla);
+    auto quadre = [](float x, float y, float w, float h, uint32_t argb) {
+        const plat::QuadVertex q[4] = {{x, y + h, 0, 1, argb, 0, 0},
+                                       {x, y, 0, 1, argb, 0, 0},
+                                       {x + w, y + h, 0, 1, argb, 0, 0},
+                                       {x + w, y, 0, 1, argb, 0, 0}};
+        plat::DrawQuad(q);
+    };
+    const uint64_t abans = plat::FilledPixelCount();
+    quadre(100, 100, 10, 10, 0x80FF0000u);
+    quadre(200, 100, 10, 10, 0x80FF0000u);
+    quadre(0, 0, 1024, 768, 0xFF0000FFu);
+    EXPECT_EQ(plat::FilledPixelCount() - abans, 0u);
+    LlegeixPantalla();
+    EXPECT_RGB(At(105, 105), 0, 0, 255);
+    plat::CountFill(false);
 }
