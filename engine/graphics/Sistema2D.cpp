@@ -598,7 +598,7 @@ void CSistema2D::CarregaBitmapsEnUs()
     Bloqueja(BLOQUEIG_BITMAPS, "CarregaBitmapsEnUs");
     for (NodoLista* n = m_lBitmaps.m_pCabeza; n; n = n->m_pSiguiente) {
         Bitmap* b = static_cast<Bitmap*>(n->m_pItem);
-        if (b->m_iEnUs > 0 && !b->m_pTextura) CarregaBitmap(b);
+        if (b->m_iEnUs > 0 && !b->m_pTextura && !b->m_bSotaDemanda) CarregaBitmap(b);
     }
     Desbloqueja(BLOQUEIG_BITMAPS);
 }
