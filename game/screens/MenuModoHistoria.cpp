@@ -6,6 +6,7 @@
 #include "engine/core/Temporizador.h"
 #include "engine/graphics/Lineas.h"
 #include "engine/graphics/SPM.h"
+#include "engine/graphics/Sistema2D.h"
 #include "engine/graphics/SistemaCacheEfectos.h"
 #include "engine/ui/MenuJapSecuencia.h"
 #include "engine/ui/TransMusica.h"
@@ -915,6 +916,7 @@ void CMenuModoHistoria::CargaRecursos()
     for (CSPM* p : {m_pSPMFondo, m_pSPMElemsTitulo, m_pSPMTitulo, m_pSPMCamino, m_pSPMMarcas, m_pSPMAro})
         tazmo::MarcaSPM(p, true);
     for (CSPM* p : m_apRetratos) tazmo::MarcaSPM(p, true);
+    m_bRetratosEnUso = true;
     CMenuObj::CargaRecursos();
 }
 
@@ -923,8 +925,22 @@ void CMenuModoHistoria::DescargaRecursos()
     if (!RecursosCargados()) return;
     for (CSPM* p : {m_pSPMFondo, m_pSPMElemsTitulo, m_pSPMTitulo, m_pSPMCamino, m_pSPMMarcas, m_pSPMAro})
         tazmo::MarcaSPM(p, false);
-    for (CSPM* p : m_apRetratos) tazmo::MarcaSPM(p, false);
+    if (m_bRetratosEnUso)
+        for (CSPM* p : m_apRetratos) tazmo::MarcaSPM(p, false);
+    m_bRetratosEnUso = false;
     CMenuObj::DescargaRecursos();
+}
+
+void CMenuModoHistoria::SincronizaRetratos()
+{
+    if (!RecursosCargados() || m_bRetratosEnUso == m_bMapaVisible) return;
+    for (CSPM* p : m_apRetratos) tazmo::MarcaSPM(p, m_bMapaVisible);
+    m_bRetratosEnUso = m_bMapaVisible;
+    if (!g_pSistema2D || !g_pSistema2D->EstaIniciat()) return;
+    if (m_bRetratosEnUso)
+        g_pSistema2D->CarregaBitmapsEnUs();
+    else
+        g_pSistema2D->DescarregaBitmapsSenseUs();
 }
 
 // ---- Drawing ----
@@ -1054,6 +1070,7 @@ void CMenuModoHistoria::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
         CMenuObj::Dibuja(pHastaHijo, pDestino);
         return;
     }
+    SincronizaRetratos();
     if (!m_bMapaVisible) {
         m_pSPMFondo->PonColor(0, 0, 0);
         m_pSPMFondo->PonAlfa(255);

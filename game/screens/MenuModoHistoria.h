@@ -193,6 +193,10 @@ private:
     void AbreCreditos();
     void MarcaVictoria() { m_bVictoriaPendiente = true; }
     void DibujaMapa(Sprite* pDestino);
+    // The portraits are in use only while the map shows: hidden behind a
+    // card, a scene or play, their textures are given back, and made again
+    // before the map is drawn once more.
+    void SincronizaRetratos();
     Punto EnMapa(const Punto& p) const;
 
     int m_iEstado = ESTADO_INACTIVO;
@@ -212,6 +216,7 @@ private:
     std::array<float, kNumEtapas> m_afEscalaSobre{};
     int m_iEtapa = 0;
     bool m_bMapaVisible = true;
+    bool m_bRetratosEnUso = false;
     CBotonTazmo* m_pBotonVolver = nullptr;
     CBotonTazmo* m_pBotonJugar = nullptr;
     CBotonIconoTazmo* m_pBotonAyuda = nullptr;
