@@ -7,6 +7,8 @@
 //   draw_calls:     the device draws one frame makes
 //   fill_layers:    the pixels one frame shades over the field's pixels
 //                   (counted on one frame in four)
+//   peak_rss_mb:    the most the process has been resident, the scene
+//                   playing (the goal is under 200)
 #include "engine/app/Sistemas.h"
 #include "engine/audio/GestorSonido.h"
 #include "engine/core/CatalogoMotor.h"
@@ -137,6 +139,15 @@ Entorno& Env()
     return e;
 }
 
+// The process's peak resident size (VmHWM), in megabytes.
+double PicoResidenteMb()
+{
+    std::ifstream f("/proc/self/status");
+    for (std::string s; std::getline(f, s);)
+        if (s.rfind("VmHWM:", 0) == 0) return std::atof(s.c_str() + 6) / 1024.0;
+    return 0.0;
+}
+
 void Escena(benchmark::State& state)
 {
     Entorno& e = Env();
@@ -173,6 +184,7 @@ void Escena(benchmark::State& state)
     state.counters["draw_calls"] = double(dibujos) / n;
     state.counters["fill_layers"] =
         double(relleno) / std::max(1, contados) / double(std::max<uint64_t>(1, plat::FieldPixelsShown()));
+    state.counters["peak_rss_mb"] = PicoResidenteMb();
 }
 BENCHMARK(Escena)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,11 @@
 //   floor_ratio:  cpu_ms over the four-layer floor's (the goal is at most 1)
 //   fill_layers:  the pixels one step's frame shades over the field's pixels
 //   draw_calls:   the device draws one step makes
+//   rss_mb:       the process's resident size once the screen has been held
+//                 (the goal is under 200 on every screen)
+//   peak_rss_mb:  the most it has been resident so far on the road
+//   textures_mb:  what the live textures take (with a software renderer,
+//                 process memory), audio_mb what the sound buffers hold
 // The game is started once and walked forward; each case needs the ones
 // before it (run them all, in order).
 #include "engine/app/Sistemas.h"
@@ -26,6 +31,7 @@
 #include "game/screens/widgets/MsgBoxTazmo.h"
 #include "kit/game/JuegoPrueba.h"
 #include "kit/game/MapaPrueba.h"
+#include "platform/Audio.h"
 #include "platform/RawQuads.h"
 #include "platform/RenderDevice.h"
 
@@ -33,14 +39,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr double kPasoMs = 1000.0 / 30.0;
 constexpr int kPasosMedidos = 90;
+constexpr double kMb = 1024.0 * 1024.0;
 
 double CpuProceso()
 {
@@ -93,6 +104,19 @@ struct Medida {
         state.counters["fill_layers"] = double(relleno) / std::max(1, pasosContados) / campo;
         state.counters["draw_calls"] = double(dibujos) / n;
         if (g_fSueloMs > 0.0) state.counters["floor_ratio"] = cpu * 1e3 / n / g_fSueloMs;
+        state.counters["rss_mb"] = EstadoMb("VmRSS:");
+        state.counters["peak_rss_mb"] = EstadoMb("VmHWM:");
+        state.counters["textures_mb"] = double(plat::LiveTextureBytes(plat::TextureKind::Kept) +
+                                               plat::LiveTextureBytes(plat::TextureKind::Target)) / kMb;
+        state.counters["audio_mb"] = double(plat::AudioBytesHeld()) / kMb;
+    }
+    // A size line of /proc/self/status, in megabytes.
+    static double EstadoMb(const char* szClave)
+    {
+        std::ifstream f("/proc/self/status");
+        for (std::string s; std::getline(f, s);)
+            if (s.rfind(szClave, 0) == 0) return std::atof(s.c_str() + std::strlen(szClave)) / 1024.0;
+        return 0.0;
     }
 };
 

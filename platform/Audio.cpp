@@ -237,8 +237,24 @@ AudioResult UnlockAudioBuffer(AudioBuffer* buffer)
     buffer->locked = false;
     std::copy(buffer->lockScratch.begin(), buffer->lockScratch.end(),
               buffer->data->bytes.begin() + buffer->lockOffset);
-    buffer->lockScratch.clear();
+    // Given back, not kept: a sample is locked once, whole, to be filled,
+    // and a copy of it kept here would double what its sound holds.
+    std::vector<uint8_t>().swap(buffer->lockScratch);
     return buffer->lost ? AudioResult::Lost : AudioResult::Ok;
+}
+
+uint64_t AudioBytesHeld()
+{
+    std::lock_guard<std::mutex> hold(g_device.lock);
+    std::vector<const AudioData*> counted;
+    uint64_t bytes = 0;
+    for (const AudioBuffer* b : g_device.buffers) {
+        bytes += b->lockScratch.capacity();
+        if (!b->data || std::find(counted.begin(), counted.end(), b->data.get()) != counted.end()) continue;
+        counted.push_back(b->data.get());
+        bytes += b->data->bytes.capacity();
+    }
+    return bytes;
 }
 
 AudioResult PlayAudioBuffer(AudioBuffer* buffer, bool loop)

@@ -63,6 +63,9 @@ AudioResult RestoreAudioBuffer(AudioBuffer* buffer);
 // for the mixer. One lock at a time per buffer.
 AudioResult LockAudioBuffer(AudioBuffer* buffer, uint32_t offset, uint32_t bytes, void** data);
 AudioResult UnlockAudioBuffer(AudioBuffer* buffer);
+// The bytes every live buffer holds: sample data (shared data once) and any
+// region handed out by a lock not yet undone (tests, benchmarks).
+uint64_t AudioBytesHeld();
 
 AudioResult PlayAudioBuffer(AudioBuffer* buffer, bool loop);
 // Stops without rewinding.

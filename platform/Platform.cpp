@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <thread>
 
@@ -60,6 +63,13 @@ uint32_t Milliseconds()
 void Sleep(uint32_t ms)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void ReturnFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void ReportError(const char* fmt, ...)

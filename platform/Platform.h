@@ -21,6 +21,11 @@ void CloseOnTerminationSignals(bool on);
 // Monotonic millisecond clock (wraps after ~49 days like a 32-bit tick count).
 uint32_t Milliseconds();
 void Sleep(uint32_t ms);
+// Gives the free pages inside the allocator's heap back to the system.
+// Textures live in the driver's memory, in this process with a software
+// renderer: large blocks freed among live ones would otherwise stay resident.
+// Costs a walk of the heap: for the moments many textures have just gone.
+void ReturnFreeMemory();
 
 // One line on standard error: the program's only diagnostics.
 void ReportError(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

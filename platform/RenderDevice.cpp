@@ -206,6 +206,9 @@ struct Device {
 Device g_dev;
 std::mutex g_texMutex;
 int g_liveTextures[2] = {0, 0};
+// The bytes the driver holds for the live textures of each kind (texels and
+// depth buffers).
+uint64_t g_liveTextureBytes[2] = {0, 0};
 int g_liveMeshBuffers = 0;
 std::atomic<uint64_t> g_drawCalls{0};
 
@@ -657,10 +660,22 @@ void ForgetSelections()
     g_dev.state = RenderState();
 }
 
-void CountTexture(TextureKind kind, int delta)
+// The storage a texture's texels and depth buffer take.
+uint64_t TextureBytes(const Texture* t)
+{
+    const uint64_t texels = uint64_t(t->width) * uint64_t(t->height);
+    return texels * (t->format == TextureFormat::ARGB8888 ? 4u : 2u) + (t->depth ? texels * 2u : 0u);
+}
+
+void CountTexture(const Texture* t, int delta)
 {
     std::lock_guard<std::mutex> lock(g_texMutex);
-    g_liveTextures[kind == TextureKind::Target ? 1 : 0] += delta;
+    const int i = t->kind == TextureKind::Target ? 1 : 0;
+    g_liveTextures[i] += delta;
+    if (delta > 0)
+        g_liveTextureBytes[i] += TextureBytes(t);
+    else
+        g_liveTextureBytes[i] -= std::min(g_liveTextureBytes[i], TextureBytes(t));
 }
 
 } // namespace
@@ -881,7 +896,7 @@ Texture* CreateTexture(int width, int height, TextureFormat format, TextureKind 
         delete t;
         return nullptr;
     }
-    CountTexture(kind, 1);
+    CountTexture(t, 1);
     return t;
 }
 
@@ -905,7 +920,7 @@ void DeleteTexture(Texture* texture)
     if (g_dev.target == texture) SetRenderTarget(nullptr);
     if (texture->depth) glDeleteRenderbuffers(1, &texture->depth);
     if (texture->id) glDeleteTextures(1, &texture->id);
-    CountTexture(texture->kind, -1);
+    CountTexture(texture, -1);
     delete texture;
 }
 
@@ -918,6 +933,12 @@ int LiveTextureCount(TextureKind kind)
 {
     std::lock_guard<std::mutex> lock(g_texMutex);
     return g_liveTextures[kind == TextureKind::Target ? 1 : 0];
+}
+
+uint64_t LiveTextureBytes(TextureKind kind)
+{
+    std::lock_guard<std::mutex> lock(g_texMutex);
+    return g_liveTextureBytes[kind == TextureKind::Target ? 1 : 0];
 }
 
 bool UploadTexels(Texture* texture, const void* texels, int y, int width, int rows, int pitch)

@@ -94,6 +94,9 @@ bool TextureHasDepth(const Texture* texture);
 unsigned TextureGlName(const Texture* texture);
 // Number of live textures of a kind (tests, reset check).
 int LiveTextureCount(TextureKind kind);
+// Bytes of texel (and depth) storage the live textures of a kind take in the
+// driver (benchmarks: with a software renderer this is process memory).
+uint64_t LiveTextureBytes(TextureKind kind);
 
 // Writes `rows` rows of `width` texels from row `y` on, at the left edge.
 // `texels` are uint32_t ARGB words for ARGB8888 textures, uint16_t A1R5G5B5

@@ -54,6 +54,10 @@ public:
     int m_iReferencies = 0; // sprites on the bitmap
     int m_iEnUs = 0;        // sprites on it marked in use
     bool m_bIdioma = false; // the file name holds the language marker
+    // A font's image: its texture is made when a text is first drawn with
+    // the font (CSistema2D::PreparaFont), not by the loading passes, so a
+    // font no screen has written with holds no texture.
+    bool m_bSotaDemanda = false;
     int m_iMarcaPlaceholder = 3; // 0 for the shared placeholder image
     // A file image's coverage: the texture in cells of kCeldaCobertura
     // texels, row after row, 1 where a texel that is not wholly transparent

@@ -10,12 +10,15 @@
 
 namespace {
 
-// A sprite kept loaded while the font lives: marked in use, and its texture
-// made at once so that texts can be rendered before the next loading pass.
+// A sprite kept while the font lives, marked in use; its image's texture
+// is made when a text is first drawn with the font (CSistema2D::PreparaFont),
+// so that a font no screen writes with holds none.
 Sprite* SpriteDeFont(const char* imagen, float x, float y, float w, float h, float hx, float hy)
 {
-    Sprite* s = g_pSistema2D->CreaSpriteFitxer(imagen, x, y, w, h, hx, hy, true, false);
-    if (s) g_pSistema2D->MarcaSpriteEnUs(s);
+    Sprite* s = g_pSistema2D->CreaSpriteFitxer(imagen, x, y, w, h, hx, hy, false, false);
+    if (!s) return nullptr;
+    if (s->m_pBitmap && s->m_pBitmap != g_pSistema2D->GetPlaceholder()) s->m_pBitmap->m_bSotaDemanda = true;
+    g_pSistema2D->MarcaSpriteEnUs(s);
     return s;
 }
 

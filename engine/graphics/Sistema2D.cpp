@@ -577,6 +577,7 @@ void CSistema2D::DescarregaBitmapSiCalAlMoment(Bitmap* pBitmap, bool bAlMoment)
 void CSistema2D::DescarregaBitmapsSenseUs()
 {
     Bloqueja(BLOQUEIG_BITMAPS, "DescarregaBitmapsSenseUs");
+    bool bAlliberades = false;
     for (int iTipus : {BITMAP_TEXT, BITMAP_FITXER}) {
         NodoLista* n = m_lBitmaps.m_pCabeza;
         while (n) {
@@ -584,13 +585,18 @@ void CSistema2D::DescarregaBitmapsSenseUs()
             n = n->m_pSiguiente;
             if (b->m_iTipus != iTipus) continue;
             if (b->m_iReferencies > 0) {
-                if (b->m_iEnUs <= 0) AlliberaTextura(b);
+                if (b->m_iEnUs > 0 || !b->m_pTextura) continue;
+                AlliberaTextura(b);
+                bAlliberades = true;
             } else {
+                bAlliberades = bAlliberades || b->m_pTextura;
                 EsborraBitmap(b);
             }
         }
     }
     Desbloqueja(BLOQUEIG_BITMAPS);
+    // What the textures held is given back, not kept resident for the next.
+    if (bAlliberades) plat::ReturnFreeMemory();
 }
 
 void CSistema2D::CarregaBitmapsEnUs()
@@ -598,7 +604,7 @@ void CSistema2D::CarregaBitmapsEnUs()
     Bloqueja(BLOQUEIG_BITMAPS, "CarregaBitmapsEnUs");
     for (NodoLista* n = m_lBitmaps.m_pCabeza; n; n = n->m_pSiguiente) {
         Bitmap* b = static_cast<Bitmap*>(n->m_pItem);
-        if (b->m_iEnUs > 0 && !b->m_pTextura) CarregaBitmap(b);
+        if (b->m_iEnUs > 0 && !b->m_pTextura && !b->m_bSotaDemanda) CarregaBitmap(b);
     }
     Desbloqueja(BLOQUEIG_BITMAPS);
 }

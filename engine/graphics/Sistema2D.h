@@ -78,6 +78,10 @@ public:
     bool CambiandoModo() const { return m_bCanviantMode.load(); }
     bool RestaurandoBitmaps() const { return m_bRecarregant.load(); }
     CFont* GetFont(int i);
+    // Font i with the textures of its glyphs and shadow made (a font's
+    // images are loaded when first drawn from, see Bitmap::m_bSotaDemanda).
+    CFont* FontPerDibuixar(int i);
+    void PreparaFont(CFont* pFont);
     // The three-dimensional system, made on the first call (null when it
     // cannot be) and deleted by Allibera.
     CSistema3D* Get3D();

@@ -22,6 +22,29 @@ CFont* CSistema2D::GetFont(int i)
     return m_pGestorFonts ? m_pGestorFonts->GetFont(i) : nullptr;
 }
 
+CFont* CSistema2D::FontPerDibuixar(int i)
+{
+    CFont* font = GetFont(i);
+    PreparaFont(font);
+    return font;
+}
+
+void CSistema2D::PreparaFont(CFont* pFont)
+{
+    if (!pFont) return;
+    Bloqueja(BLOQUEIG_BITMAPS, "PreparaFont");
+    Bitmap* pUltim = nullptr; // a grid font's glyphs all lie on one image
+    auto prepara = [&](const Sprite* s) {
+        Bitmap* b = s ? s->m_pBitmap : nullptr;
+        if (!b || b == pUltim) return;
+        pUltim = b;
+        if (!b->m_pTextura) CarregaBitmap(b);
+    };
+    for (const Sprite* s : pFont->m_apLetras) prepara(s);
+    prepara(pFont->m_pSombra);
+    Desbloqueja(BLOQUEIG_BITMAPS);
+}
+
 
 namespace {
 
@@ -103,6 +126,9 @@ void DibuixaTextoEnSprite(CSistema2D& s2d, Bitmap* pBitmap, CFont* font, const c
 void CSistema2D::DibuixaBitmapText(Bitmap* pBitmap)
 {
     if (!pBitmap || pBitmap->m_iTipus != BITMAP_TEXT || !pBitmap->m_pTextura) return;
+    // The font's images are read before the device is held: the loading
+    // sign goes on drawing meanwhile.
+    PreparaFont(GetFont(pBitmap->m_iFont));
     // The whole text is drawn under the device lock: glyph colours are set
     // per character on sprites that every text shares.
     Bloqueja(BLOQUEIG_DISPOSITIU, "DibuixaBitmapText");

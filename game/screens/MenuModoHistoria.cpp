@@ -6,6 +6,7 @@
 #include "engine/core/Temporizador.h"
 #include "engine/graphics/Lineas.h"
 #include "engine/graphics/SPM.h"
+#include "engine/graphics/Sistema2D.h"
 #include "engine/graphics/SistemaCacheEfectos.h"
 #include "engine/ui/MenuJapSecuencia.h"
 #include "engine/ui/TransMusica.h"
@@ -805,6 +806,35 @@ void CMenuModoHistoria::CuentaMensaje(bool bGrande, const char* szCodigo)
     m_iEstado = ESTADO_MENSAJES;
 }
 
+// ---- Resources ----
+
+// Loaded, every package is in use, the portraits too; the draw gives the
+// portraits back while the map is hidden (SincronizaRetratos).
+void CMenuModoHistoria::CargaRecursos()
+{
+    const bool bYaCargados = RecursosCargados();
+    CPantalla::CargaRecursos();
+    if (!bYaCargados) m_bRetratosEnUso = true;
+}
+
+void CMenuModoHistoria::DescargaRecursos()
+{
+    CPantalla::DescargaRecursos();
+    m_bRetratosEnUso = false;
+}
+
+void CMenuModoHistoria::SincronizaRetratos()
+{
+    if (!RecursosCargados() || m_bRetratosEnUso == m_bMapaVisible) return;
+    for (CSPM* p : m_apRetratos) tazmo::MarcaSPM(p, m_bMapaVisible);
+    m_bRetratosEnUso = m_bMapaVisible;
+    if (!g_pSistema2D || !g_pSistema2D->EstaIniciat()) return;
+    if (m_bRetratosEnUso)
+        g_pSistema2D->CarregaBitmapsEnUs();
+    else
+        g_pSistema2D->DescarregaBitmapsSenseUs();
+}
+
 // ---- Drawing ----
 
 CMenuModoHistoria::Punto CMenuModoHistoria::EnMapa(const Punto& p) const
@@ -941,6 +971,7 @@ void CMenuModoHistoria::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
         CMenuObj::Dibuja(pHastaHijo, pDestino);
         return;
     }
+    SincronizaRetratos();
     if (HijoTapaCampo(pHastaHijo)) {
         // A screen on top (the chapter's card, a stage) paints the whole
         // field: nothing of the map would show.

@@ -98,6 +98,8 @@ public:
     void EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor) override;
     void IniciaTransicion(bool bEntrada) override;
     void NotificaHijoQuitado(CMenuObj* pHijo) override;
+    void CargaRecursos() override;
+    void DescargaRecursos() override;
 
     bool Crea();
 
@@ -184,6 +186,10 @@ private:
     // A child screen that a whole draw reaches paints the whole field:
     // the map (or the black of its hidden state) under it need not be drawn.
     bool HijoTapaCampo(CMenuObj* pHastaHijo);
+    // The portraits are in use only while the map shows: hidden behind a
+    // card, a scene or play, their textures are given back, and made again
+    // before the map is drawn once more.
+    void SincronizaRetratos();
     Punto EnMapa(const Punto& p) const;
 
     int m_iEstado = ESTADO_INACTIVO;
@@ -203,6 +209,7 @@ private:
     std::array<float, kNumEtapas> m_afEscalaSobre{};
     int m_iEtapa = 0;
     bool m_bMapaVisible = true;
+    bool m_bRetratosEnUso = false;
     CBotonTazmo* m_pBotonVolver = nullptr;
     CBotonTazmo* m_pBotonJugar = nullptr;
     CBotonIconoTazmo* m_pBotonAyuda = nullptr;

@@ -147,6 +147,35 @@ TEST_F(Mezclador, LoopStopPositionAndDuplicates)
     EXPECT_EQ(plat::AudioBufferVolume(b), 0);
 }
 
+// A sample is held once: filling it through a lock leaves no copy behind,
+// a duplicate shares its data, and a lock not yet undone holds only its
+// region (a stream refilling half of its buffer).
+TEST_F(Mezclador, FilledSamplesAreHeldOnce)
+{
+    ASSERT_EQ(plat::AudioBytesHeld(), 0u);
+    const std::vector<int16_t> muestras(4000, 7);
+    plat::AudioBuffer* b = Buffer16(2, 44100, muestras);
+    EXPECT_EQ(plat::AudioBytesHeld(), 8000u);
+    plat::AudioBuffer* d = nullptr;
+    ASSERT_EQ(plat::DuplicateAudioBuffer(b, &d), plat::AudioResult::Ok);
+    m_buffers.push_back(d);
+    EXPECT_EQ(plat::AudioBytesHeld(), 8000u);
+
+    void* p = nullptr;
+    ASSERT_EQ(plat::LockAudioBuffer(b, 4000, 4000, &p), plat::AudioResult::Ok);
+    EXPECT_EQ(plat::AudioBytesHeld(), 12000u);
+    std::memset(p, 0, 4000);
+    ASSERT_EQ(plat::UnlockAudioBuffer(b), plat::AudioResult::Ok);
+    EXPECT_EQ(plat::AudioBytesHeld(), 8000u);
+    // What the lock handed out reached the data all the same.
+    plat::PlayAudioBuffer(b, false);
+    const std::vector<int16_t> s = Mezcla(2000);
+    EXPECT_EQ(s[0], 7);
+    EXPECT_EQ(s[1999], 7);
+    EXPECT_EQ(s[2000], 0);
+    EXPECT_EQ(s[3999], 0);
+}
+
 TEST_F(Mezclador, EightBitAndLostBuffers)
 {
     plat::AudioFormat f;

@@ -352,6 +352,46 @@ TEST_F(FontRender, ShadowDrawnBehindEachGlyphOverItsCell)
     m_pSis->AlliberaSprite(s, true);
 }
 
+// A font's images take no texture until something is written with the
+// font: the loading passes leave them alone, the first text makes them
+// (glyphs and shadow) and draws whole, and they stay while the font lives.
+// Fonts no screen writes with hold nothing.
+TEST_F(FontRender, FontImagesLoadWhenATextFirstUsesThem)
+{
+    CargaFuente(true);
+    CFont* font = m_pSis->GetFont(0);
+    ASSERT_NE(font->m_pSombra, nullptr);
+    const Bitmap* glifos = font->m_apLetras['A']->m_pBitmap;
+    const Bitmap* sombra = font->m_pSombra->m_pBitmap;
+    m_pSis->CarregaBitmapsEnUs();
+    EXPECT_EQ(glifos->m_pTextura, nullptr);
+    EXPECT_EQ(sombra->m_pTextura, nullptr);
+
+    Sprite* s = Dibuja("A", TEXTO_IZQUIERDA | TEXTO_ARRIBA, 64, 40, 100, 100);
+    EXPECT_NE(glifos->m_pTextura, nullptr);
+    EXPECT_NE(sombra->m_pTextura, nullptr);
+    EXPECT_RGB(At(105, 105), 255, 255, 255);
+    EXPECT_RGB(At(115, 105), 0, 0, 255);
+    m_pSis->AlliberaSprite(s, true);
+    m_pSis->DescarregaBitmapsSenseUs();
+    EXPECT_NE(glifos->m_pTextura, nullptr);
+}
+
+// A glyph drawn straight on the screen (a text box's cursor) asks for its
+// font through FontPerDibuixar, which makes the textures first.
+TEST_F(FontRender, GlyphDrawnOnTheScreenHasItsTexture)
+{
+    CargaFuente(false);
+    const Bitmap* glifos = m_pSis->GetFont(0)->m_apLetras['A']->m_pBitmap;
+    EXPECT_EQ(glifos->m_pTextura, nullptr);
+    CFont* font = m_pSis->FontPerDibuixar(0);
+    ASSERT_EQ(font, m_pSis->GetFont(0));
+    EXPECT_NE(glifos->m_pTextura, nullptr);
+    Pinta(font->m_apLetras['A'], 100, 100);
+    EXPECT_RGB(At(100, 105), 255, 255, 255);
+    EXPECT_RGB(At(111, 105), 0, 0, 0);
+}
+
 TEST_F(FontRender, WrapOnlyWhenWiderThanTheBox)
 {
     CargaFuente(false);

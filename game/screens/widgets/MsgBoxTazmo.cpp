@@ -257,7 +257,7 @@ void CMsgBoxTazmo::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
     CMenuObj::Dibuja(pHastaHijo, pDestino);
     if (!m_pEntrada || !m_pEntrada->EstaEnfocado() || !g_pSistema2D) return;
     if (FrameActual() % kPeriodoCursor < kCursorVisibleDesde) return;
-    CFont* pFont = g_pSistema2D->GetFont(kFuente);
+    CFont* pFont = g_pSistema2D->FontPerDibuixar(kFuente);
     if (!pFont || !pFont->EstaCargada()) return;
     Sprite* pCursor = pFont->m_apLetras[kCaracterCursor];
     if (!pCursor) return;

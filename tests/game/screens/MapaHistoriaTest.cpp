@@ -9,6 +9,8 @@
 #include "engine/audio/GestorSonido.h"
 #include "engine/core/GestorFLIs.h"
 #include "engine/graphics/Font.h"
+#include "engine/graphics/GestorSPMs.h"
+#include "engine/graphics/SPM.h"
 #include "engine/graphics/Sistema2D.h"
 #include "engine/ui/MenuJapSecuencia.h"
 #include "game/CatalogoJuego.h"
@@ -557,6 +559,33 @@ TEST_F(MapaCarta, TheCardShowsItsButtonsAfterFourSeconds)
     // A chapter outside the story makes no card.
     EXPECT_FALSE(carta->Crea(12));
     EXPECT_FALSE(carta->Crea(-1));
+}
+
+// The figures of the story's people are drawn only on the map: while a
+// card, a scene or play hides it their pictures hold no texture, and they
+// are made again before the map shows once more.
+TEST_F(MapaCarta, FiguresGiveTheirTexturesBackWhileTheMapIsHidden)
+{
+    CSPM* pFigura = g_pGestorSPMs ? g_pGestorSPMs->GetSPM(juego::paquete::COMPLETO_FRANZ) : nullptr;
+    ASSERT_NE(pFigura, nullptr);
+    const Bitmap* pImagen = nullptr;
+    for (Sprite* s : pFigura->m_apSprites)
+        if (s && !pImagen) pImagen = s->m_pBitmap;
+    ASSERT_NE(pImagen, nullptr);
+
+    Abre(3, 4);
+    EXPECT_NE(pImagen->m_pTextura, nullptr);
+    ASSERT_TRUE(m_juego.Pulsa(M::NombreBoton(3)));
+    ASSERT_TRUE(kit::SigueCadena(m_juego, true, 600));
+    ASSERT_TRUE(Jugando());
+    EXPECT_FALSE(Mapa()->MapaVisible());
+    EXPECT_EQ(pImagen->m_pTextura, nullptr);
+
+    Termina(RESULTADO_ABANDONO);
+    kit::EsperaMapaQuieto(m_juego, 1500);
+    ASSERT_TRUE(Mapa()->MapaVisible());
+    m_juego.Paso();
+    EXPECT_NE(pImagen->m_pTextura, nullptr);
 }
 
 // The pure decisions over every stage.
