@@ -14,6 +14,7 @@
 // before it (run them all, in order).
 #include "engine/app/Sistemas.h"
 #include "engine/core/Temporizador.h"
+#include "game/CatalogoJuego.h"
 #include "game/play/MenuJuego.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/MenuModoHistoria.h"
@@ -269,10 +270,11 @@ void Mapa(benchmark::State& state)
 {
     Ruta& r = R();
     CMenuPrincipal* p = g_pMenuMaestro->m_pMenuPrincipal;
-    bool b = !r.bFallo && r.J().Pulsa("MPrin_ModoHistoria") && r.HastaAbierta(p->Dificultad(), p);
+    bool b = !r.bFallo && r.J().Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA) && r.HastaAbierta(p->Dificultad(), p);
     if (b) {
         r.J().Pasos(5);
-        b = r.J().Pulsa("BoxDif_0") && r.HastaPantalla(kit::Mapa()) && kit::EsperaMapaQuieto(r.J(), 4000);
+        b = r.J().Pulsa(juego::desbloqueo::BOX_DIF_0) && r.HastaPantalla(kit::Mapa()) &&
+            kit::EsperaMapaQuieto(r.J(), 4000);
         r.Aparta();
         r.J().Pasos(30);
     }

@@ -1,5 +1,6 @@
 #include "game/screens/HistoriaTerminada.h"
 
+#include "game/CatalogoJuego.h"
 #include "game/Personajes.h"
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/Figuras.h"
@@ -56,7 +57,7 @@ void TerminaHistoria(RegistroPerfil& p, CGestorDesbloqueos& d, const CTablaNivel
     desbloquea(CMenuCreditos::kTrofeoFinal);
     // What the menus tell once: told already.
     desbloquea(CMenuPrincipal::kMarcadorExplicacion);
-    desbloquea("AvisoCofreTesoro");
+    desbloquea(juego::desbloqueo::AVISO_COFRE_TESORO);
     // As the menus do after a game: evaluate until no rule awards more.
     uint8_t logros[NUM_LOGROS] = {};
     for (int i = 0; i < NUM_LOGROS && EvaluaTrofeos(logros); ++i) {

@@ -8,6 +8,7 @@
 // left click closes them. The text shows only between
 // the top and bottom bars.
 #pragma once
+#include "game/profiles/Marcadores.h"
 #include "game/screens/BaseMenu.h"
 
 class CSPM;
@@ -29,7 +30,7 @@ public:
     // unlocks, in order; the trophy of a whole pass.
     static const char* const kIlustraciones[kNumIlustraciones];
     static const char* const kMarcadores[kNumMarcadores];
-    static constexpr const char* kTrofeoFinal = "MTrofeo_37";
+    static inline const char* const kTrofeoFinal = NombreMarcador(MARCADOR_PRIMER_TROFEO + 37);
 
     CMenuCreditos() = default;
     ~CMenuCreditos() override { LiberaSiCreada(); }

@@ -85,9 +85,9 @@ struct DesbloqueoModos {
     const char* szPrefijo;
 };
 constexpr DesbloqueoModos kDesbloqueosModos[3] = {
-    {26, "m_pBoton_Concentrar_JugarA20_Dif"},
-    {39, "m_pBoton_Sellos_Peque1_Dif"},
-    {47, "m_pBoton_Ataques_Jugar_Dif"},
+    {26, juego::desbloqueo::CONCENTRAR_JUGAR_A20},
+    {39, juego::desbloqueo::SELLOS_PEQUE1},
+    {47, juego::desbloqueo::ATAQUES_JUGAR},
 };
 
 std::string MarcadorModo(const char* szPrefijo, int iDificultad)
@@ -353,7 +353,7 @@ bool CMenuModoHistoria::Crea()
         {&m_pBotonAyuda, juego::paquete::ICO_CAPITULOS, kAyudaX, kRadioIcono, kEscalaIcono, juego::texto::MH04,
          ID_AYUDA, "MENUMODOHISTORIA_BUT_Ayuda"},
         {&m_pBotonCofre, juego::paquete::ICONO_COFRE, kCofreX, kRadioCofre, kEscalaCofre, juego::texto::MP04,
-         ID_COFRE, "MPrin_BotonCofreTesoro"},
+         ID_COFRE, juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO},
         {&m_pBotonLeyenda, juego::paquete::ICO_LEYENDA, kLeyendaX, kRadioIcono, kEscalaIcono, juego::texto::MH05,
          ID_LEYENDA, "MENUMODOHISTORIA_BUT_Leyenda"},
     };
@@ -511,10 +511,10 @@ bool CMenuModoHistoria::EvaluaLogros()
         m_bFinHistoriaContado = true;
         m_bVictoriaPendiente = false;
     }
-    if (pPerfil && pGestor && pPerfil->EstaDesbloqueado("MPrin_BotonCofreTesoro") &&
-        !pPerfil->EstaDesbloqueado("AvisoCofreTesoro")) {
+    if (pPerfil && pGestor && pPerfil->EstaDesbloqueado(juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO) &&
+        !pPerfil->EstaDesbloqueado(juego::desbloqueo::AVISO_COFRE_TESORO)) {
         m_abLogros[LOGRO_COFRE] = 1;
-        pGestor->Desbloquea("AvisoCofreTesoro", false);
+        pGestor->Desbloquea(juego::desbloqueo::AVISO_COFRE_TESORO, false);
     }
     if (!m_bFinHistoriaContado && !m_bFinCapituloContado && !m_abLogros[LOGRO_HISTORIA] && m_bVictoriaPendiente &&
         m_iEtapa > 0 && EmpiezaCapitulo(m_iEtapa)) {

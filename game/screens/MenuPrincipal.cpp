@@ -24,17 +24,17 @@ const tazmo::FilaIcono kLogo = {paquete::LOGO_ENORME, 512.0f, 412.0f, 256.0f, 1.
                                 CBotonIconoTazmo::NUNCA_TOCADO};
 const tazmo::FilaIcono kIconos[CMenuPrincipal::kNumIconos] = {
     {paquete::ICONO_HISTORIA, 150.0f, 250.0f, 128.0f, 0.85f, texto::MP02, CMenuPrincipal::ID_HISTORIA,
-     "MPrin_ModoHistoria"},
+     juego::desbloqueo::MPRIN_MODO_HISTORIA},
     {paquete::ICONO_RAPIDA, 874.0f, 250.0f, 128.0f, 0.85f, texto::MP07, CMenuPrincipal::ID_CONCENTRAR,
-     "MPrin_BotonRapida"},
+     juego::desbloqueo::MPRIN_BOTON_RAPIDA},
     {paquete::ICONO_ARCADE, 130.0f, 412.0f, 128.0f, 0.85f, texto::MP09, CMenuPrincipal::ID_ATAQUES,
-     "MPrin_BotonAtaques"},
+     juego::desbloqueo::MPRIN_BOTON_ATAQUES},
     {paquete::ICONO_SELLOS, 894.0f, 412.0f, 128.0f, 0.85f, texto::MP08, CMenuPrincipal::ID_SOLO_SELLOS,
-     "MPrin_BotonSoloSellos"},
+     juego::desbloqueo::MPRIN_BOTON_SOLO_SELLOS},
     {paquete::ICONO_COFRE, 150.0f, 575.0f, 128.0f, 0.85f, texto::MP04, CMenuPrincipal::ID_COFRE,
-     "MPrin_BotonCofreTesoro"},
+     juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO},
     {paquete::ICONO_CREDITOS, 874.0f, 575.0f, 128.0f, 0.85f, texto::MP25, CMenuPrincipal::ID_CREDITOS,
-     "MPrin_BotonCreditos"},
+     juego::desbloqueo::MPRIN_BOTON_CREDITOS},
 };
 
 // The three text buttons along the bottom.

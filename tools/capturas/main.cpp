@@ -13,8 +13,10 @@
 
 #include "engine/core/Temporizador.h"
 #include "engine/ui/MenuJapSecuencia.h"
+#include "game/CatalogoJuego.h"
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/MenuJuego.h"
+#include "game/profiles/Marcadores.h"
 #include "game/profiles/Perfiles.h"
 #include "game/screens/HistoriaTerminada.h"
 #include "game/screens/MenuCreditos.h"
@@ -227,11 +229,11 @@ void PrimerCamino(CCamino& camino)
         camino.Guarda(juego, "06_creditos");
     }
 
-    if (!Abre(juego, pPrincipal) || !juego.Pulsa("MPrin_ModoHistoria") ||
+    if (!Abre(juego, pPrincipal) || !juego.Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA) ||
         !Abierta(juego, pPrincipal->Dificultad(), pPrincipal))
         return camino.Falla("07_mapa", "the difficulty box did not come");
     juego.Pasos(5);
-    if (!juego.Pulsa("BoxDif_0") || !Quieta(juego, M()->PantallaDe<IdPantalla::MAPA_HISTORIA>()) ||
+    if (!juego.Pulsa(juego::desbloqueo::BOX_DIF_0) || !Quieta(juego, M()->PantallaDe<IdPantalla::MAPA_HISTORIA>()) ||
         !kit::EsperaMapaQuieto(juego, 1500))
         return camino.Falla("07_mapa", "the story map did not settle");
     juego.Pasos(kPasosAsentar);
@@ -250,7 +252,7 @@ void Tutorial(CCamino& camino)
     camino.Guarda(juego, "08_juego");
 
     CMenuObj* pPausa = M()->PantallaDe<IdPantalla::EN_JUEGO>();
-    if (!partida.Pulsa("MENUJUEGOFINAL_BUT_Pausa")) return camino.Falla("09_pausa", "no pause button");
+    if (!partida.Pulsa(juego::widget::JUEGO_PAUSA)) return camino.Falla("09_pausa", "no pause button");
     for (int i = 0; i < 120 && (!pPausa->Padre() || pPausa->EnTransicion()); ++i) juego.Paso();
     if (!pPausa->Padre()) return camino.Falla("09_pausa", "the pause menu did not open");
     juego.Pasos(kPasosAsentar);
@@ -311,7 +313,7 @@ void Cofre(CCamino& camino)
         // The viewer opens on the first character of the list.
         if (p.p == M()->PantallaDe<IdPantalla::PERSONAJES>()) {
             CMenuObj* pVisor = M()->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
-            if (!juego.Pulsa("MPerso_0") || !Quieta(juego, pVisor)) {
+            if (!juego.Pulsa(NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 0)) || !Quieta(juego, pVisor)) {
                 camino.Falla("13_cofre_visor", "the character viewer did not come");
                 continue;
             }

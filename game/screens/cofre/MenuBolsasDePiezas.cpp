@@ -50,7 +50,7 @@ bool CMenuBolsasDePiezas::CreaPropios()
     // The bags fly out of the middle of the field.
     for (int i = 0; i < kNumBolsas; ++i) {
         char szNombre[CMenuObj::kLongitudNombre];
-        std::snprintf(szNombre, sizeof szNombre, "MBolsa_%d", i);
+        std::snprintf(szNombre, sizeof szNombre, "%s%d", juego::desbloqueo::MBOLSA, i);
         tazmo::FilaIcono f = {juego::paquete::ICO_BOLSA, 0.0f, 0.0f, kRadio, kEscala, juego::texto::TMB1,
                        ID_PRIMERA_BOLSA + i, szNombre};
         PosicionBolsa(i, &f.x, &f.y);

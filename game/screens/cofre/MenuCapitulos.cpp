@@ -74,7 +74,7 @@ std::string CMenuCapitulos::Escena(int c, int p)
     return e ? e->JAPSECOUTRO : std::string();
 }
 
-std::string CMenuCapitulos::Marcador(int c) { return "MCapitulos_" + std::to_string(c); }
+std::string CMenuCapitulos::Marcador(int c) { return juego::desbloqueo::MCAPITULOS + std::to_string(c); }
 
 bool CMenuCapitulos::Reproduciendo() const { return m_pJapSecTazmo && m_pJapSecTazmo->EstaCargado(); }
 

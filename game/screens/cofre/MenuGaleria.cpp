@@ -83,7 +83,7 @@ const char* CMenuGaleria::Miniatura(int i) { return i >= 0 && i < kElementos ? k
 
 const char* CMenuGaleria::Imagen(int i) { return i >= 0 && i < kElementos ? FilaImagen(i).paquete : nullptr; }
 
-std::string CMenuGaleria::Marcador(int i) { return "MGaleria_" + std::to_string(i); }
+std::string CMenuGaleria::Marcador(int i) { return juego::desbloqueo::MGALERIA + std::to_string(i); }
 
 // ---------------------------------------------------------------------------
 // Creation

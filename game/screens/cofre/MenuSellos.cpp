@@ -108,7 +108,7 @@ std::string CMenuSellos::Marcador(int i)
     // The figures' table says which marker a won figure unlocks; the seal
     // shows that one, so a won figure always shows its own seal.
     if (i < 0 || i >= kElementos) return {};
-    return "MGalSello_" + std::to_string(TablaFigurasGaleria[static_cast<size_t>(i)].m_iSello);
+    return juego::desbloqueo::MGAL_SELLO + std::to_string(TablaFigurasGaleria[static_cast<size_t>(i)].m_iSello);
 }
 
 float CMenuSellos::PasoVista(float v, bool bAbierto)

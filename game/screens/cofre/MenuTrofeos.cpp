@@ -83,7 +83,7 @@ const CMenuTrofeos::FilaTrofeo kTrofeos[CMenuTrofeos::kNumTrofeos] = {
 
 const CMenuTrofeos::FilaTrofeo& CMenuTrofeos::Fila(int i) { return kTrofeos[std::clamp(i, 0, kNumTrofeos - 1)]; }
 
-std::string CMenuTrofeos::Marcador(int i) { return "MTrofeo_" + std::to_string(Fila(i).iTrofeo); }
+std::string CMenuTrofeos::Marcador(int i) { return juego::desbloqueo::MTROFEO + std::to_string(Fila(i).iTrofeo); }
 
 void CMenuTrofeos::VaciaPropios()
 {

@@ -14,6 +14,7 @@
 #include "game/CatalogoJuego.h"
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/MenuJuego.h"
+#include "game/profiles/Marcadores.h"
 #include "game/profiles/Perfiles.h"
 #include "game/profiles/RegistroPerfil.h"
 #include "game/screens/MenuCreditos.h"
@@ -294,7 +295,7 @@ std::vector<Caso> Casos()
         {"skipping a chapter's first stage advances only when it is the next, never the counter or the lines",
          [](MapaHistoria& t) {
              t.Abre(3, 4);
-             t.Perfil().MarcaDesbloqueado("Tuto02");
+             t.Perfil().MarcaDesbloqueado(juego::desbloqueo::TUTO02);
              const int iLinea = t.Dato(BloqueDificultad::LINEA_MAXIMA);
              t.Elige(3, false);
              EXPECT_EQ(t.Perfil().ProgresoHistoria(0), 4);
@@ -326,18 +327,18 @@ std::vector<Caso> Casos()
              EXPECT_TRUE(Contiene(c, "MH13"));
              EXPECT_FALSE(Contiene(c, "MH14"));
              for (int d = 0; d < 4; ++d)
-                 EXPECT_TRUE(t.Perfil().EstaDesbloqueado(("m_pBoton_Concentrar_JugarA20_Dif" + std::to_string(d)).c_str()));
+                 EXPECT_TRUE(t.Perfil().EstaDesbloqueado(NombreMarcador(IndiceBotonNivel(d, NIVEL_CONCENTRAR_JUGAR_A20))));
              t.Sal(true);
              t.Dato(BloqueDificultad::PROGRESO_HISTORIA) = 40;
              c = t.Vuelve();
              EXPECT_FALSE(Contiene(c, "MH13"));
              EXPECT_TRUE(Contiene(c, "MH14"));
-             EXPECT_TRUE(t.Perfil().EstaDesbloqueado("m_pBoton_Sellos_Peque1_Dif3"));
+             EXPECT_TRUE(t.Perfil().EstaDesbloqueado(NombreMarcador(IndiceBotonNivel(3, NIVEL_SELLOS_PEQUE1))));
              t.Sal(true);
              t.Dato(BloqueDificultad::PROGRESO_HISTORIA) = 48;
              c = t.Vuelve();
              EXPECT_TRUE(Contiene(c, "MH15"));
-             EXPECT_TRUE(t.Perfil().EstaDesbloqueado("m_pBoton_Ataques_Jugar_Dif2"));
+             EXPECT_TRUE(t.Perfil().EstaDesbloqueado(NombreMarcador(IndiceBotonNivel(2, NIVEL_ATAQUES_JUGAR))));
              t.Sal(true);
              c = t.Vuelve();
              EXPECT_FALSE(Contiene(c, "MH15"));
@@ -502,7 +503,7 @@ std::vector<Caso> Casos()
 TEST_F(MapaCarta, TheCardShowsItsButtonsAfterFourSeconds)
 {
     Abre(3, 4);
-    ASSERT_FALSE(Perfil().EstaDesbloqueado("Tuto02"));
+    ASSERT_FALSE(Perfil().EstaDesbloqueado(juego::desbloqueo::TUTO02));
     CMenuPresentacionCapitulo* carta = g_pMenuMaestro->PantallaDe<IdPantalla::CARTA_CAPITULO>();
     for (int vez = 0; vez < 2; ++vez) {
         ASSERT_TRUE(m_juego.Pulsa(M::NombreBoton(3)));
@@ -517,7 +518,7 @@ TEST_F(MapaCarta, TheCardShowsItsButtonsAfterFourSeconds)
         m_juego.Paso();
         EXPECT_EQ(carta->BotonJugar()->Padre(), carta);
         EXPECT_EQ(carta->BotonSaltar()->Padre() == carta, vez == 1);
-        EXPECT_TRUE(Perfil().EstaDesbloqueado("Tuto02"));
+        EXPECT_TRUE(Perfil().EstaDesbloqueado(juego::desbloqueo::TUTO02));
         ASSERT_TRUE(kit::SigueCadena(m_juego, true, 600));
         EXPECT_TRUE(Jugando());
         Termina(RESULTADO_ABANDONO);

@@ -8,6 +8,7 @@
 // nothing; the difficulty's answer is the profile's.
 #include "engine/app/Aplicacion.h"
 #include "engine/core/Temporizador.h"
+#include "game/CatalogoJuego.h"
 #include "game/profiles/Perfiles.h"
 #include "game/screens/MenuCreditos.h"
 #include "game/screens/MenuMaestro.h"
@@ -125,10 +126,10 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
 
     // Story, then Pasatiempos: the story map.
     juego.Pasos(30);
-    ASSERT_TRUE(juego.Pulsa("MPrin_ModoHistoria"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA));
     ASSERT_TRUE(HastaAbierta(juego, pPrincipal->Dificultad(), pPrincipal));
     juego.Pasos(5);
-    ASSERT_TRUE(juego.Pulsa("BoxDif_0"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::BOX_DIF_0));
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
     EXPECT_EQ(PerfilActualJuego()->m_iDificultad, 0);
 
@@ -244,7 +245,9 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
     // A fresh profile: concentration, attacks, seals only, chest and
     // credits are locked and do nothing.
     for (const char* szIcono :
-         {"MPrin_BotonRapida", "MPrin_BotonAtaques", "MPrin_BotonSoloSellos", "MPrin_BotonCofreTesoro", "MPrin_BotonCreditos"}) {
+         {juego::desbloqueo::MPRIN_BOTON_RAPIDA, juego::desbloqueo::MPRIN_BOTON_ATAQUES,
+          juego::desbloqueo::MPRIN_BOTON_SOLO_SELLOS, juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO,
+          juego::desbloqueo::MPRIN_BOTON_CREDITOS}) {
         juego.Pulsa(szIcono);
         juego.Pasos(40);
         EXPECT_EQ(p->Dificultad()->Padre(), nullptr) << szIcono;
@@ -253,7 +256,7 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
     }
 
     // Back: the box goes, the menu stays.
-    ASSERT_TRUE(juego.Pulsa("MPrin_ModoHistoria"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA));
     ASSERT_TRUE(HastaAbierta(juego, p->Dificultad(), p));
     juego.Pasos(5);
     juego.Tecla(TECLA_ESCAPE);
@@ -263,16 +266,16 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
     EXPECT_EQ(m->m_pMenuActual, p);
 
     // Seals only, unlocked, at Desafio: the extra-modes menu in its mode.
-    PerfilActualJuego()->MarcaDesbloqueado("MPrin_BotonSoloSellos");
+    PerfilActualJuego()->MarcaDesbloqueado(juego::desbloqueo::MPRIN_BOTON_SOLO_SELLOS);
     m->CambiaMenu(m->PantallaDe<IdPantalla::CREDITOS>());
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::CREDITOS>()));
     m->CambiaMenu(p);
     ASSERT_TRUE(HastaPantalla(juego, p));
     juego.Pasos(30);
-    ASSERT_TRUE(juego.Pulsa("MPrin_BotonSoloSellos"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::MPRIN_BOTON_SOLO_SELLOS));
     ASSERT_TRUE(HastaAbierta(juego, p->Dificultad(), p));
     juego.Pasos(5);
-    ASSERT_TRUE(juego.Pulsa("BoxDif_2"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::BOX_DIF_2));
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::MODOS_EXTRA>()));
     EXPECT_EQ(PerfilActualJuego()->m_iDificultad, 2);
     EXPECT_EQ(m->PantallaDe<IdPantalla::MODOS_EXTRA>()->m_iModo, CMenuPrincipal::MODO_SOLO_SELLOS);
@@ -314,11 +317,12 @@ TEST(PrimerCamino, ChangesAfterTheQuietSaveAreKeptAndNoProfileIsNoFault)
     if (HasFatalFailure()) return;
     juego.Pasos(60);
     ASSERT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Padre(), nullptr);
-    PerfilActualJuego()->MarcaDesbloqueado("MPrin_BotonCreditos");
+    PerfilActualJuego()->MarcaDesbloqueado(juego::desbloqueo::MPRIN_BOTON_CREDITOS);
     ASSERT_TRUE(juego.Reinicia());
     m = g_pMenuMaestro;
     m->PantallaDe<IdPantalla::PERFIL>()->m_iPerfilActual = 0;
-    EXPECT_TRUE(m->PantallaDe<IdPantalla::PERFIL>()->PerfilActual()->EstaDesbloqueado("MPrin_BotonCreditos"));
+    EXPECT_TRUE(
+        m->PantallaDe<IdPantalla::PERFIL>()->PerfilActual()->EstaDesbloqueado(juego::desbloqueo::MPRIN_BOTON_CREDITOS));
 
     m->PantallaDe<IdPantalla::PERFIL>()->m_iPerfilActual = -1;
     ASSERT_EQ(PerfilActualJuego(), nullptr);
@@ -327,9 +331,9 @@ TEST(PrimerCamino, ChangesAfterTheQuietSaveAreKeptAndNoProfileIsNoFault)
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(40);
     EXPECT_EQ(m->PantallaDe<IdPantalla::PRINCIPAL>()->Mensaje()->Padre(), nullptr);
-    ASSERT_TRUE(juego.Pulsa("MPrin_ModoHistoria"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA));
     ASSERT_TRUE(HastaAbierta(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()->Dificultad(), m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(5);
-    ASSERT_TRUE(juego.Pulsa("BoxDif_1"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::BOX_DIF_1));
     EXPECT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
 }
