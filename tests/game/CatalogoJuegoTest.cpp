@@ -1,6 +1,7 @@
 // The game's content catalogue against the built data (the content audit):
 // every package, picture, font, text code, sound and music slot, sample and
-// data file a game row names is built, present and sound.
+// data file a game row names is built, present and sound. And against the
+// sources: no code, tool or test spells a marker or widget name of its own.
 #include "engine/core/CatalogoMotor.h"
 #include "game/CatalogoJuego.h"
 #include "kit/AuditoriaContenido.h"
@@ -8,10 +9,145 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
+
+struct Literal {
+    int linea;
+    std::string texto; // as written, escapes kept
+};
+
+// The string literals of a C++ source, outside comments and character
+// literals (raw strings included).
+std::vector<Literal> Literales(std::string_view s)
+{
+    std::vector<Literal> r;
+    int linea = 1;
+    size_t i = 0;
+    const auto avanza = [&](size_t hasta) {
+        for (; i < hasta && i < s.size(); ++i)
+            if (s[i] == '\n') ++linea;
+    };
+    const auto esIdentificador = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    while (i < s.size()) {
+        const char c = s[i];
+        if (s.compare(i, 2, "//") == 0) {
+            avanza(s.find('\n', i));
+        } else if (s.compare(i, 2, "/*") == 0) {
+            const size_t fin = s.find("*/", i + 2);
+            avanza(fin == std::string_view::npos ? s.size() : fin + 2);
+        } else if (c == 'R' && i + 1 < s.size() && s[i + 1] == '"' && (i == 0 || !esIdentificador(s[i - 1]) ||
+                                                                        s[i - 1] == 'u' || s[i - 1] == 'U' ||
+                                                                        s[i - 1] == 'L' || s[i - 1] == '8')) {
+            const size_t abre = s.find('(', i + 2);
+            if (abre == std::string_view::npos) break;
+            const std::string cierre = ")" + std::string(s.substr(i + 2, abre - i - 2)) + "\"";
+            const size_t fin = s.find(cierre, abre + 1);
+            if (fin == std::string_view::npos) break;
+            r.push_back({linea, std::string(s.substr(abre + 1, fin - abre - 1))});
+            avanza(fin + cierre.size());
+        } else if (c == '"' || (c == '\'' && (i == 0 || !std::isdigit(static_cast<unsigned char>(s[i - 1]))))) {
+            const int inicio = linea;
+            size_t j = i + 1;
+            while (j < s.size() && s[j] != c && s[j] != '\n') j += s[j] == '\\' ? 2 : 1;
+            if (c == '"') r.push_back({inicio, std::string(s.substr(i + 1, j - i - 1))});
+            avanza(j + 1);
+        } else {
+            avanza(i + 1);
+        }
+    }
+    return r;
+}
+
+// The marker or widget row a literal spells: its name, or the name followed
+// by a number or an integer format ("MPerso_3", "MBolsa_%d"); null for none.
+const FilaCatalogo* NombreDelCatalogo(const std::string& literal)
+{
+    for (const FilaCatalogo& f : juego::kCatalogo) {
+        if (f.tipo != TipoContenido::Desbloqueo && f.tipo != TipoContenido::Widget) continue;
+        const size_t n = std::strlen(f.nombre);
+        if (literal.compare(0, n, f.nombre) != 0) continue;
+        std::string_view resto = std::string_view(literal).substr(n);
+        if (!resto.empty() && resto.front() == '%' && resto.back() == 'd') resto = resto.substr(1, resto.size() - 2);
+        bool numero = true;
+        for (char c : resto) numero = numero && std::isdigit(static_cast<unsigned char>(c));
+        if (numero) return &f;
+    }
+    return nullptr;
+}
+
+TEST(CatalogoJuego, SourceScanFindsMarkerNamesInLiteralsOnly)
+{
+    const std::vector<Literal> l = Literales("// \"MPrin_ModoHistoria\" told in a comment\n"
+                                             "/* \"MCofre_Sellos\"\n */ x = \"MPerso_3\";\n"
+                                             "y = '\"'; z = 1'000; w = \"an \\\" MGaleria_1\";\n"
+                                             "r = R\"d(MTrofeo_5)d\"; s = \"MBolsa_%d\"; t = \"MPerso_x\";\n");
+    ASSERT_EQ(l.size(), 5u);
+    const struct {
+        int linea;
+        const char* texto;
+        const char* id; // the row found, null for none
+    } esperados[] = {
+        {3, "MPerso_3", "desbloqueo::MPERSO"},
+        {4, "an \\\" MGaleria_1", nullptr},
+        {5, "MTrofeo_5", "desbloqueo::MTROFEO"},
+        {5, "MBolsa_%d", "desbloqueo::MBOLSA"},
+        {5, "MPerso_x", nullptr},
+    };
+    for (size_t k = 0; k < l.size(); ++k) {
+        SCOPED_TRACE(esperados[k].texto);
+        EXPECT_EQ(l[k].linea, esperados[k].linea);
+        EXPECT_EQ(l[k].texto, esperados[k].texto);
+        const FilaCatalogo* f = NombreDelCatalogo(l[k].texto);
+        EXPECT_STREQ(f ? f->id : nullptr, esperados[k].id);
+    }
+    EXPECT_EQ(NombreDelCatalogo("MPrin_ModoHistoriaX"), nullptr);
+    EXPECT_STREQ(NombreDelCatalogo("m_pBoton_Sellos_Peque3_Dif2")->id, "desbloqueo::SELLOS_PEQUE3");
+    EXPECT_STREQ(NombreDelCatalogo("MENUJUEGOFINAL_BUT_Pausa")->id, "widget::JUEGO_PAUSA");
+}
+
+// A marker or widget name is written once, in the catalogue: code, tools and
+// tests take the constant. The two tests of the stored profile keep the
+// names as a profile file holds them, so that a row changed by mistake
+// fails there; this file's scanner test spells a few in its fixture.
+TEST(CatalogoJuego, NoSourceSpellsAMarkerOrWidgetName)
+{
+    namespace fs = std::filesystem;
+    const fs::path raiz = MG_SOURCE_DIR;
+    const char* const kGuardados[] = {"tests/game/profiles/MarcadoresTest.cpp",
+                                      "tests/game/profiles/FicheroPerfilTest.cpp", "tests/game/CatalogoJuegoTest.cpp"};
+    std::vector<std::string> fallos;
+    int ficheros = 0;
+    for (const char* carpeta : {"engine", "game", "platform", "tests", "tools", "bench", "fuzz"}) {
+        if (!fs::is_directory(raiz / carpeta)) continue;
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(raiz / carpeta)) {
+            const std::string ext = e.path().extension().string();
+            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".inc")) continue;
+            const std::string rel = e.path().lexically_relative(raiz).generic_string();
+            bool guardado = false;
+            for (const char* g : kGuardados) guardado = guardado || rel == g;
+            if (guardado) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::stringstream texto;
+            texto << in.rdbuf();
+            ++ficheros;
+            for (const Literal& l : Literales(texto.str()))
+                if (const FilaCatalogo* f = NombreDelCatalogo(l.texto))
+                    fallos.push_back(rel + ":" + std::to_string(l.linea) + ": \"" + l.texto + "\" (juego::" + f->id +
+                                     ")");
+        }
+    }
+    EXPECT_GT(ficheros, 500);
+    EXPECT_TRUE(fallos.empty()) << mgtest::UnaPorLinea(fallos);
+}
 
 TEST(CatalogoJuego, EveryRowIsBuiltAndSound)
 {
