@@ -130,7 +130,7 @@ struct Ruta {
     }
     bool HastaCajaPerfil(int n = 120)
     {
-        CMenuPerfil* p = g_pMenuMaestro->m_pMenuPerfil;
+        CMenuPerfil* p = g_pMenuMaestro->PantallaDe<IdPantalla::PERFIL>();
         for (int i = 0; i < n; ++i) {
             if (!p->m_bSiguienteListo && p->Mensaje()->Padre() == p && !p->Mensaje()->EnTransicion()) return true;
             J().Paso();
@@ -219,7 +219,7 @@ BENCHMARK(Suelo)->Arg(0)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 void Titulo(benchmark::State& state)
 {
     Ruta& r = R();
-    const bool b = !r.bFallo && r.HastaPantalla(g_pMenuMaestro->m_pMenuPresentacion);
+    const bool b = !r.bFallo && r.HastaPantalla(g_pMenuMaestro->PantallaDe<IdPantalla::PRESENTACION>());
     if (b) r.J().Pasos(60);
     Mide(state, b);
 }
@@ -233,7 +233,7 @@ void Perfiles(benchmark::State& state)
         r.J().MueveRaton(512.0f, 384.0f);
         r.J().BotonRaton(true);
         r.J().BotonRaton(false);
-        b = r.HastaPantalla(g_pMenuMaestro->m_pMenuPerfil);
+        b = r.HastaPantalla(g_pMenuMaestro->PantallaDe<IdPantalla::PERFIL>());
         r.Aparta();
         r.J().Pasos(30);
     }
@@ -244,7 +244,7 @@ BENCHMARK(Perfiles)->Iterations(1)->Unit(benchmark::kMillisecond);
 void MenuPrincipal(benchmark::State& state)
 {
     Ruta& r = R();
-    CMenuPrincipal* p = g_pMenuMaestro->m_pMenuPrincipal;
+    CMenuPrincipal* p = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
     bool b = !r.bFallo && r.J().Pulsa("MENUPERFIL_BUT_Nuevo0") && r.HastaCajaPerfil() &&
              r.J().Escribe("MENUPERFIL_MsgBox3_Input", "Lioba");
     if (b) {
@@ -269,7 +269,7 @@ BENCHMARK(MenuPrincipal)->Iterations(1)->Unit(benchmark::kMillisecond);
 void Mapa(benchmark::State& state)
 {
     Ruta& r = R();
-    CMenuPrincipal* p = g_pMenuMaestro->m_pMenuPrincipal;
+    CMenuPrincipal* p = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
     bool b = !r.bFallo && r.J().Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA) && r.HastaAbierta(p->Dificultad(), p);
     if (b) {
         r.J().Pasos(5);
@@ -290,7 +290,7 @@ void Carta(benchmark::State& state)
     CMenuMaestro* mm = g_pMenuMaestro;
     bool bCarta = false;
     for (int i = 0; b && i < 4000 && !bCarta; ++i) {
-        CMenuPresentacionCapitulo* carta = mm->m_pMenuPresentacionCapitulo;
+        CMenuPresentacionCapitulo* carta = mm->PantallaDe<IdPantalla::CARTA_CAPITULO>();
         CBotonTazmo* boton = carta && carta->Padre() && !carta->EnTransicion() ? carta->BotonJugar() : nullptr;
         bCarta = boton && boton->Padre() == carta && !boton->EnTransicion();
         if (!bCarta) r.J().Paso();
@@ -307,7 +307,7 @@ void Juego(benchmark::State& state)
 {
     Ruta& r = R();
     bool b = !r.bFallo && kit::SigueCadena(r.J(), true, 4000);
-    CMenuJuego* j = g_pMenuMaestro->m_pMenuJuego;
+    CMenuJuego* j = g_pMenuMaestro->PantallaDe<IdPantalla::JUEGO>();
     b = b && j && j->Padre();
     if (b) {
         r.J().MueveRaton(512.0f, 384.0f);
