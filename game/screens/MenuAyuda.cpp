@@ -209,7 +209,7 @@ bool CMenuAyuda::Crea()
     if (!(m_pSPMFondo = ayuda::CreaFondo())) return false;
     if (!(m_pSPMMarco = tazmo::CopiaSPM(juego::paquete::MSGBOX_GRANDE))) return false;
     if (!(m_pSPMDibujos = tazmo::CopiaSPM(juego::paquete::AYUDA))) return false;
-    if (!ayuda::CreaBotones(m_apBotones, "MENUAYUDA")) return false;
+    if (!ayuda::CreaBotones(m_apBotones, juego::widget::AYUDA)) return false;
     m_pTexto = g_pSistema2D ? g_pSistema2D->CreaSpriteText(kFuenteTexto, nullptr, CodigoPagina(0), kFormatoTexto, 1.0f,
                                                            1.0f, kAnchoTexto, kAltoTexto, 0.0f, 0.0f, 0.0f, 0.0f,
                                                            -1.0f, -1.0f, false)

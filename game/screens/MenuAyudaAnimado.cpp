@@ -74,7 +74,7 @@ bool CMenuAyudaAnimado::Crea()
     if (bOk) bOk = (m_pSPMFondo = ayuda::CreaFondo()) != nullptr;
     if (bOk) bOk = (m_pSPMPanel = tazmo::CopiaSPM(juego::paquete::PANEL_AYUDA)) != nullptr;
     if (bOk) bOk = (m_pSPMAdorno = tazmo::CopiaSPM(juego::paquete::ADORNO_AYUDA)) != nullptr;
-    if (bOk) bOk = ayuda::CreaBotones(m_apBotones, "MENUAYUDAANIMADO");
+    if (bOk) bOk = ayuda::CreaBotones(m_apBotones, juego::widget::AYUDA_ANIMADO);
     if (bOk) {
         m_pTexto = g_pSistema2D ? g_pSistema2D->CreaSpriteText(kFuenteTitulo, " ", -1, kFormatoTitulo,
                                                                kEscalaTitulo, kEscalaTitulo, kAnchoTitulo,

@@ -34,8 +34,8 @@ namespace {
 constexpr const char* kSonidoFoco = juego::sonido::SELECCIONAR_BOTON;
 constexpr const char* kSonidoPulsar = juego::sonido::PULSAR_BOTON_POSITIVO;
 constexpr const char* kNombre = "MenuModoHistoria";
-constexpr const char* kNombreMsgBox = "MENUMODOHISTORIA_MsgBox";
-constexpr const char* kNombreMsgBox3 = "MENUMODOHISTORIA_MsgBox3";
+constexpr const char* kNombreMsgBox = juego::widget::HISTORIA_CAJA;
+constexpr const char* kNombreMsgBox3 = juego::widget::HISTORIA_CAJA3;
 constexpr const char* kCanalMusica = "CANAL_MUSICA_ODL";
 
 // The buttons along the bottom.
@@ -216,7 +216,7 @@ int CMenuModoHistoria::AcotaProgreso(int iProgreso) { return std::clamp(iProgres
 
 std::string CMenuModoHistoria::NombreBoton(int iEtapa)
 {
-    return "MENUMODOHISTORIA_BUT_Capitulo" + std::to_string(iEtapa);
+    return juego::widget::HISTORIA_CAPITULO + std::to_string(iEtapa);
 }
 
 int CMenuModoHistoria::CodigoEtapa(int iEtapa)
@@ -318,8 +318,8 @@ bool CMenuModoHistoria::Crea()
         const char* szNombre;
     };
     const FilaBoton botones[] = {
-        {&m_pBotonVolver, kVolverX, kVolverY, juego::texto::VOLV, ID_VOLVER, "MENUMODOHISTORIA_BUT_Volver"},
-        {&m_pBotonJugar, kJugarX, kJugarY, juego::texto::MH01, ID_JUGAR, "MENUMODOHISTORIA_BUT_Jugar"},
+        {&m_pBotonVolver, kVolverX, kVolverY, juego::texto::VOLV, ID_VOLVER, juego::widget::HISTORIA_VOLVER},
+        {&m_pBotonJugar, kJugarX, kJugarY, juego::texto::MH01, ID_JUGAR, juego::widget::HISTORIA_JUGAR},
     };
     for (const FilaBoton& f : botones) {
         *f.pp = new (std::nothrow) CBotonTazmo;
@@ -351,11 +351,11 @@ bool CMenuModoHistoria::Crea()
     };
     const FilaIcono iconos[] = {
         {&m_pBotonAyuda, juego::paquete::ICO_CAPITULOS, kAyudaX, kRadioIcono, kEscalaIcono, juego::texto::MH04,
-         ID_AYUDA, "MENUMODOHISTORIA_BUT_Ayuda"},
+         ID_AYUDA, juego::widget::HISTORIA_AYUDA},
         {&m_pBotonCofre, juego::paquete::ICONO_COFRE, kCofreX, kRadioCofre, kEscalaCofre, juego::texto::MP04,
          ID_COFRE, juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO},
         {&m_pBotonLeyenda, juego::paquete::ICO_LEYENDA, kLeyendaX, kRadioIcono, kEscalaIcono, juego::texto::MH05,
-         ID_LEYENDA, "MENUMODOHISTORIA_BUT_Leyenda"},
+         ID_LEYENDA, juego::widget::HISTORIA_LEYENDA},
     };
     for (const FilaIcono& f : iconos) {
         *f.pp = new (std::nothrow) CBotonIconoTazmo;

@@ -57,16 +57,18 @@ constexpr float kRadioIcono = 128.0f, kEscalaIcono = 0.5f;
 const tazmo::FilaIcono kInstrucciones = {.szPaquete = juego::paquete::ICO_CAPITULOS, .x = 457.0f, .y = kIconoY,
                                   .fRadio = kRadioIcono, .fEscala = kEscalaIcono, .szAyuda = juego::texto::AYUD,
                                   .iId = CMenuParametrosModosExtra::ID_INSTRUCCIONES,
-                                  .szNombre = "m_pBotonInstrucciones", .xDesde = kIconoInicioX, .yDesde = kIconoY};
+                                  .szNombre = juego::widget::MODOS_INSTRUCCIONES,
+                                  .xDesde = kIconoInicioX,
+                                  .yDesde = kIconoY};
 const tazmo::FilaIcono kCofre = {.szPaquete = juego::paquete::ICONO_COFRE, .x = 567.0f, .y = kIconoY,
                           .fRadio = kRadioIcono, .fEscala = kEscalaIcono, .szAyuda = juego::texto::MP04,
                           .iId = CMenuParametrosModosExtra::ID_COFRE,
                           .szNombre = juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO, .xDesde = kIconoInicioX,
                           .yDesde = kIconoY};
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuParametrosModosExtra::ID_VOLVER,
-                                  "m_pBotonVolver"};
-constexpr const char* kNombreCajaLogro = "MENUMODOHISTORIA_MsgBox";
-constexpr const char* kNombreCajaInstrucciones = "VISOR_PERSONAJE_Box";
+                                  juego::widget::MODOS_VOLVER};
+constexpr const char* kNombreCajaLogro = juego::widget::HISTORIA_CAJA;
+constexpr const char* kNombreCajaInstrucciones = juego::widget::VISOR_CAJA;
 
 // The panel: its frame, the two record frames and where the texts go.
 constexpr float kPanelX = 63.0f, kPanelY = 192.0f, kPanelAncho = 898.0f, kPanelAlto = 258.0f;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kNombreBoton = "MENUMODOHISTORIA_BUT_Jugar";
+constexpr const char* kNombreBoton = juego::widget::HISTORIA_JUGAR;
 constexpr const char* kCanalFanfarria = "CANAL_FANFARRIAS_ODL";
 
 constexpr float kCentroX = 512.0f, kCentroY = 384.0f;

@@ -20,7 +20,7 @@ namespace paquete = juego::paquete;
 // The logo and the six mode icons fly out from the middle of the field;
 // the icons' names are the modes' markers.
 const tazmo::FilaIcono kLogo = {paquete::LOGO_ENORME, 512.0f, 412.0f, 256.0f, 1.0f, texto::MP01,
-                                CMenuPrincipal::ID_LOGO, "MENUPRINCIPAL_BUT_BotonGordo",
+                                CMenuPrincipal::ID_LOGO, juego::widget::PRINCIPAL_LOGO,
                                 CBotonIconoTazmo::NUNCA_TOCADO};
 const tazmo::FilaIcono kIconos[CMenuPrincipal::kNumIconos] = {
     {paquete::ICONO_HISTORIA, 150.0f, 250.0f, 128.0f, 0.85f, texto::MP02, CMenuPrincipal::ID_HISTORIA,
@@ -39,9 +39,9 @@ const tazmo::FilaIcono kIconos[CMenuPrincipal::kNumIconos] = {
 
 // The three text buttons along the bottom.
 const tazmo::FilaBoton kBotones[3] = {
-    {200.0f, 740.0f, texto::MP06, CMenuPrincipal::ID_PERFIL, "MENUPRINCIPAL_BUT_Perfil"},
-    {512.0f, 740.0f, texto::MP03, CMenuPrincipal::ID_OPCIONES, "MENUPRINCIPAL_BUT_Opciones"},
-    {824.0f, 740.0f, texto::MP05, CMenuPrincipal::ID_SALIR, "MENUPRINCIPAL_BUT_Salir"},
+    {200.0f, 740.0f, texto::MP06, CMenuPrincipal::ID_PERFIL, juego::widget::PRINCIPAL_PERFIL},
+    {512.0f, 740.0f, texto::MP03, CMenuPrincipal::ID_OPCIONES, juego::widget::PRINCIPAL_OPCIONES},
+    {824.0f, 740.0f, texto::MP05, CMenuPrincipal::ID_SALIR, juego::widget::PRINCIPAL_SALIR},
 };
 
 // The title slides down into place.
@@ -98,7 +98,7 @@ bool CMenuPrincipal::CreaPropios()
         if (!CreaBoton(*apBotones[i], kBotones[i], false)) return false;
     // The explanation is built when it is shown.
     if (!NuevoPropio(m_pMensaje) || !NuevoPropio(m_pDificultad)) return false;
-    m_pDificultad->Inicia(ID_DIFICULTAD, "Box_Dificultad");
+    m_pDificultad->Inicia(ID_DIFICULTAD, juego::widget::PRINCIPAL_DIFICULTAD);
 
     if (!NuevoPropio(m_pComoSeJuega) ||
         !m_pComoSeJuega->Crea(kFlagsComoSeJuega, kFuenteComoSeJuega, CodigoFLI(texto::COMO_SE_JUEGA_SIGUIENTE),
@@ -171,7 +171,7 @@ bool CMenuPrincipal::PreparaExplicacion()
     if (!m_pMensaje) return false;
     if (m_pMensaje->Padre() == this) return true;
     return m_pMensaje->Inicia(true, nullptr, CodigoFLI(texto::MP30), 1, kBotonExplicacion, CMsgBoxTazmo::AJUSTA_TEXTO,
-                              ID_MENSAJE, "MENUMODOHISTORIA_MsgBox3");
+                              ID_MENSAJE, juego::widget::HISTORIA_CAJA3);
 }
 
 void CMenuPrincipal::EligeDificultad(int iDificultad)

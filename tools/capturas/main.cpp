@@ -195,8 +195,8 @@ void PrimerCamino(CCamino& camino)
     juego.Pasos(kPasosAsentar);
     camino.Guarda(juego, "03_perfil");
 
-    if (!juego.Pulsa("MENUPERFIL_BUT_Nuevo0") || !CajaPerfil(juego) ||
-        !juego.Escribe("MENUPERFIL_MsgBox3_Input", "Ana"))
+    if (!juego.Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0)) || !CajaPerfil(juego) ||
+        !juego.Escribe(CMsgBoxTazmo::NombreEntrada(juego::widget::PERFIL_CAJA3), "Ana"))
         return camino.Falla("04_menu_principal", "no profile could be made");
     juego.Tecla(TECLA_ENTER);
     if (!CajaPerfil(juego)) return camino.Falla("04_menu_principal", "the profile was not saved");
@@ -207,14 +207,14 @@ void PrimerCamino(CCamino& camino)
     // Its explanation, told once, answered.
     if (Abierta(juego, pPrincipal->Mensaje(), pPrincipal)) {
         juego.Pasos(5);
-        juego.Pulsa("MSGBOXTAZMO_Boton0");
+        juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
         for (int i = 0; i < 90 && pPrincipal->Mensaje()->Padre(); ++i) juego.Paso();
     }
     juego.MueveRaton(1010.0f, 20.0f);
     juego.Pasos(kPasosAsentar);
     camino.Guarda(juego, "04_menu_principal");
 
-    if (!juego.Pulsa("MENUPRINCIPAL_BUT_Opciones") || !Quieta(juego, M()->PantallaDe<IdPantalla::OPCIONES>()))
+    if (!juego.Pulsa(juego::widget::PRINCIPAL_OPCIONES) || !Quieta(juego, M()->PantallaDe<IdPantalla::OPCIONES>()))
         camino.Falla("05_opciones", "the options screen did not come");
     else {
         juego.MueveRaton(1010.0f, 20.0f);

@@ -18,7 +18,7 @@ constexpr float kCentroX = 512.0f, kCentroY = 420.0f;
 constexpr float kRadioElipse = 375.0f, kAchatado = 0.55f;
 constexpr float kRadio = 128.0f, kEscala = 1.0f;
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuBolsasDePiezas::ID_VOLVER,
-                           "MenuBolsasDePiezas_BUT_Volver"};
+                           juego::widget::BOLSAS_VOLVER};
 constexpr float kDosPi = 6.2831853f;
 
 // The piece sets, bag by bag.

@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuCapitulos::ID_VOLVER,
-                                  "MenuCapitulos_BUT_Volver"};
+                                  juego::widget::CAPITULOS_VOLVER};
 // Our chapter medallion is 224 points across: at 0.5 it is 112, and 123
 // when focused, so the icons of a column, 120 points apart, never touch.
 constexpr float kRadioX = 128.0f, kRadioY = 90.0f, kEscala = 0.5f;

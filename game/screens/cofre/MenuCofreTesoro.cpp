@@ -33,7 +33,7 @@ const tazmo::FilaIcono kIconos[CMenuCofreTesoro::kNumIconos] = {
 // The piece-bag and music icons are built but not shown.
 constexpr bool kVisible[CMenuCofreTesoro::kNumIconos] = {true, true, true, false, true, true, false};
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuCofreTesoro::ID_VOLVER,
-                           "MENUCOFRETESORO_BUT_Volver"};
+                           juego::widget::COFRE_VOLVER};
 
 } // namespace
 

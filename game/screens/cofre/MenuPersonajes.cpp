@@ -15,7 +15,7 @@
 namespace {
 
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuPersonajes::ID_VOLVER,
-                           "MenuPersonajes_BUT_Volver"};
+                           juego::widget::PERSONAJES_VOLVER};
 constexpr float kRetratoSobreBoton = 128.0f;
 
 // The rows of the list: who (by name) and where its button's top band is

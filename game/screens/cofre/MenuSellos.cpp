@@ -120,8 +120,9 @@ float CMenuSellos::PasoVista(float v, bool bAbierto)
 // Creation and release
 
 CMenuSellos::CMenuSellos()
-    : CMenuPaginado({kHuecos, kPaginas, kElementos, ID_ANTERIOR, ID_SIGUIENTE, ID_IMAGEN, "MenuSellos_BUT_Anterior",
-                     "MenuSellos_BUT_Anterior", "MenuSellos_BUT_Volver", nullptr})
+    : CMenuPaginado({kHuecos, kPaginas, kElementos, ID_ANTERIOR, ID_SIGUIENTE, ID_IMAGEN,
+                     juego::widget::SELLOS_ANTERIOR, juego::widget::SELLOS_ANTERIOR, juego::widget::SELLOS_VOLVER,
+                     nullptr})
 {
 }
 
@@ -169,7 +170,7 @@ bool CMenuSellos::AbreElemento(int, int i)
     if (RecursosCargados()) tazmo::MarcaSPM(m_pSPMSelloGrande, true);
     return m_pImagen->Inicia(juego::paquete::CUADRO_NEGRO, 0, kSonidoFoco, kSonidoPulsar, kCentroX, kCentroY, kCentroX,
                              kCentroY, true, kRadioVelo, kRadioVelo, kEscalaVelo, -1, 0, ID_IMAGEN,
-                             "MenuSellos_BUT_Imagen");
+                             juego::widget::SELLOS_IMAGEN);
 }
 
 CMenuObj* CMenuSellos::DestinoVolver() { return Navegacion() ? Navegacion()->Pantalla(IdPantalla::COFRE) : nullptr; }

@@ -40,7 +40,7 @@ TEST(Pulsaciones, TheBoardAnswersAsSoonAsThePauseMenuIsLeft)
     for (int i = 0; i < 120 && (!j->Pausado() || pPausa->EnTransicion()); ++i) p.JuegoPrueba().Paso();
     ASSERT_TRUE(j->Pausado());
     // The press (over two steps) plays its short answer, and play resumes.
-    ASSERT_TRUE(p.JuegoPrueba().Pulsa("MENUINGAME_BUT_Continuar"));
+    ASSERT_TRUE(p.JuegoPrueba().Pulsa(juego::widget::EN_JUEGO_CONTINUAR));
     int iPasos = 0;
     for (; iPasos < 90 && j->Pausado(); ++iPasos) p.JuegoPrueba().Paso();
     ASSERT_FALSE(j->Pausado());

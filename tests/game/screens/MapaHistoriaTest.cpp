@@ -157,7 +157,7 @@ public:
         if (g_pMenuMaestro->m_pMenuActual != Mapa()) return;
         kit::EsperaMapaQuieto(m_juego, 1500);
         if (bVolver)
-            ASSERT_TRUE(m_juego.Pulsa("MENUMODOHISTORIA_BUT_Volver"));
+            ASSERT_TRUE(m_juego.Pulsa(juego::widget::HISTORIA_VOLVER));
         else
             g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>());
         for (int i = 0; i < 200 && g_pMenuMaestro->m_pMenuActual == Mapa(); ++i) m_juego.Paso();
@@ -231,7 +231,7 @@ std::vector<Caso> Casos()
              const auto contados = t.Abre(0, 0);
              ASSERT_FALSE(contados.empty());
              EXPECT_EQ(contados.front(), "MH20");
-             ASSERT_TRUE(t.m_juego.Pulsa("MENUMODOHISTORIA_BUT_Jugar"));
+             ASSERT_TRUE(t.m_juego.Pulsa(juego::widget::HISTORIA_JUGAR));
              t.m_juego.Pasos(30);
              EXPECT_EQ(t.Mapa()->Estado(), M::ESTADO_PRESENTACION);
              EXPECT_EQ(g_pMenuMaestro->PantallaDe<IdPantalla::CARTA_CAPITULO>()->Capitulo(), 0);
@@ -367,10 +367,10 @@ std::vector<Caso> Casos()
          [](MapaHistoria& t) {
              const auto contados = t.Abre(69, 9);
              EXPECT_FALSE(Contiene(contados, "MH12"));
-             CBotonTazmo* b = static_cast<CBotonTazmo*>(t.m_juego.Busca("MENUMODOHISTORIA_BUT_Jugar"));
+             CBotonTazmo* b = static_cast<CBotonTazmo*>(t.m_juego.Busca(juego::widget::HISTORIA_JUGAR));
              ASSERT_NE(b, nullptr);
              EXPECT_EQ(b->CodigoMostrado(), CodigoFLI("MH03"));
-             ASSERT_TRUE(t.m_juego.Pulsa("MENUMODOHISTORIA_BUT_Jugar"));
+             ASSERT_TRUE(t.m_juego.Pulsa(juego::widget::HISTORIA_JUGAR));
              for (int i = 0; i < 120 && g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>()->Padre() != t.Mapa(); ++i) t.m_juego.Paso();
              ASSERT_EQ(g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>()->Padre(), t.Mapa());
              t.m_juego.Pasos(20);

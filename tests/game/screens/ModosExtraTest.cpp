@@ -84,7 +84,7 @@ TEST(ModosExtra, InstructionsShowOncePerModeAndThroughTheIcon)
     EXPECT_FALSE(m.Perfil().EstaDesbloqueado(juego::desbloqueo::INST_SELLOS));
     ASSERT_TRUE(m.AbreMenu(M::MODO_SOLO_SELLOS, false));
     EXPECT_FALSE(m.CierraCaja());
-    ASSERT_TRUE(m.JuegoPrueba().Pulsa("m_pBotonInstrucciones"));
+    ASSERT_TRUE(m.JuegoPrueba().Pulsa(juego::widget::MODOS_INSTRUCCIONES));
     // The icon's press plays out before it answers.
     for (int i = 0; i < 60 && static_cast<CMenuObj*>(m.Menu()->Mensaje())->Padre() != m.Menu(); ++i)
         m.JuegoPrueba().Paso();
@@ -127,7 +127,7 @@ TEST(ModosExtra, ThePanelFollowsTheFocus)
     EXPECT_EQ(menu->TextosRecords()[1], "~\n~\n~\n~");
 
     // Back keeps the level; the chest empties the records.
-    CMenuObj* volver = m.JuegoPrueba().Busca("m_pBotonVolver");
+    CMenuObj* volver = m.JuegoPrueba().Busca(juego::widget::MODOS_VOLVER);
     ASSERT_NE(volver, nullptr);
     m.JuegoPrueba().MueveRaton(volver->Rect().x + 20, volver->Rect().y + 20);
     m.JuegoPrueba().Pasos(12);

@@ -67,9 +67,9 @@ void HastaMenuPrincipal(kit::CJuegoPrueba& juego, const std::string& nombre)
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRESENTACION>()));
     Clic(juego);
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>()));
-    ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nuevo0")) << juego.Widgets();
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0))) << juego.Widgets();
     ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
-    ASSERT_TRUE(juego.Escribe("MENUPERFIL_MsgBox3_Input", nombre)) << juego.Widgets();
+    ASSERT_TRUE(juego.Escribe(CMsgBoxTazmo::NombreEntrada(juego::widget::PERFIL_CAJA3), nombre)) << juego.Widgets();
     juego.Tecla(TECLA_ENTER);
     // Saved: the box that says so, and Enter again.
     ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
@@ -103,12 +103,12 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>()));
     EXPECT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Modo(), CMenuPerfil::MODO_ELECCION);
     for (int i = 0; i < NUM_PERFILES; ++i) {
-        EXPECT_NE(juego.Busca("MENUPERFIL_BUT_Nuevo" + std::to_string(i)), nullptr) << i;
-        EXPECT_EQ(juego.Busca("MENUPERFIL_BUT_Nombre" + std::to_string(i)), nullptr) << i;
+        EXPECT_NE(juego.Busca(juego::widget::PERFIL_NUEVO + std::to_string(i)), nullptr) << i;
+        EXPECT_EQ(juego.Busca(juego::widget::PERFIL_NOMBRE + std::to_string(i)), nullptr) << i;
     }
-    ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nuevo0"));
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0)));
     ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
-    ASSERT_TRUE(juego.Escribe("MENUPERFIL_MsgBox3_Input", "Ana"));
+    ASSERT_TRUE(juego.Escribe(CMsgBoxTazmo::NombreEntrada(juego::widget::PERFIL_CAJA3), "Ana"));
     juego.Tecla(TECLA_ENTER);
     // Saved: the box that says so, and Enter again.
     ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
@@ -120,7 +120,7 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
     CMenuPrincipal* pPrincipal = m->PantallaDe<IdPantalla::PRINCIPAL>();
     ASSERT_TRUE(HastaAbierta(juego, pPrincipal->Mensaje(), pPrincipal));
     juego.Pasos(5);
-    ASSERT_TRUE(juego.Pulsa("MSGBOXTAZMO_Boton0")) << juego.Widgets();
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0))) << juego.Widgets();
     for (int i = 0; i < 90 && pPrincipal->Mensaje()->Padre(); ++i) juego.Paso();
     EXPECT_EQ(pPrincipal->Mensaje()->Padre(), nullptr);
 
@@ -145,9 +145,9 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRESENTACION>()));
     Clic(juego);
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>()));
-    EXPECT_NE(juego.Busca("MENUPERFIL_BUT_Nombre0"), nullptr);
-    EXPECT_EQ(juego.Busca("MENUPERFIL_BUT_Nuevo0"), nullptr);
-    ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nombre0"));
+    EXPECT_NE(juego.Busca(kit::Numerado(juego::widget::PERFIL_NOMBRE, 0)), nullptr);
+    EXPECT_EQ(juego.Busca(kit::Numerado(juego::widget::PERFIL_NUEVO, 0)), nullptr);
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::PERFIL_NOMBRE, 0)));
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(40);
     EXPECT_EQ(m->PantallaDe<IdPantalla::PRINCIPAL>()->Mensaje()->Padre(), nullptr);
@@ -205,14 +205,14 @@ TEST(PrimerCamino, ExitEscapeAndTheRightButtonLeadToTheProfileScreen)
     if (HasFatalFailure()) return;
     ASSERT_TRUE(HastaAbierta(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()->Mensaje(), m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(5);
-    juego.Pulsa("MSGBOXTAZMO_Boton0");
+    juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
     enum { SALIR, ESCAPE, DERECHO };
     for (int via : {SALIR, ESCAPE, DERECHO}) {
         ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>())) << via;
         juego.Pasos(60); // the quiet save has come and gone
         ASSERT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Padre(), nullptr) << via;
         switch (via) {
-        case SALIR: ASSERT_TRUE(juego.Pulsa("MENUPRINCIPAL_BUT_Salir")); break;
+        case SALIR: ASSERT_TRUE(juego.Pulsa(juego::widget::PRINCIPAL_SALIR)); break;
         case ESCAPE: juego.Tecla(TECLA_ESCAPE); break;
         case DERECHO:
             juego.MueveRaton(600.0f, 200.0f);
@@ -223,7 +223,7 @@ TEST(PrimerCamino, ExitEscapeAndTheRightButtonLeadToTheProfileScreen)
         ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>())) << via;
         EXPECT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Modo(), CMenuPerfil::MODO_ELECCION) << via;
         EXPECT_FALSE(juego.Terminado());
-        ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nombre0")) << juego.Widgets();
+        ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::PERFIL_NOMBRE, 0))) << juego.Widgets();
     }
 }
 
@@ -239,7 +239,7 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
     CMenuPrincipal* p = m->PantallaDe<IdPantalla::PRINCIPAL>();
     ASSERT_TRUE(HastaAbierta(juego, p->Mensaje(), p));
     juego.Pasos(5);
-    juego.Pulsa("MSGBOXTAZMO_Boton0");
+    juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
     juego.Pasos(60);
 
     // A fresh profile: concentration, attacks, seals only, chest and

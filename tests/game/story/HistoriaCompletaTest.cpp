@@ -136,9 +136,9 @@ public:
         ASSERT_TRUE(HastaPantalla(m->PantallaDe<IdPantalla::PERFIL>()));
         CMenuPrincipal* pPrincipal = m->PantallaDe<IdPantalla::PRINCIPAL>();
         if (m_iTramo == 0) {
-            ASSERT_TRUE(Juego().Pulsa("MENUPERFIL_BUT_Nuevo0")) << Juego().Widgets();
+            ASSERT_TRUE(Juego().Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0))) << Juego().Widgets();
             ASSERT_TRUE(HastaCajaPerfil());
-            ASSERT_TRUE(Juego().Escribe("MENUPERFIL_MsgBox3_Input", "Lioba"));
+            ASSERT_TRUE(Juego().Escribe(CMsgBoxTazmo::NombreEntrada(juego::widget::PERFIL_CAJA3), "Lioba"));
             Juego().Tecla(TECLA_ENTER);
             ASSERT_TRUE(HastaCajaPerfil());
             Juego().Tecla(TECLA_ENTER);
@@ -146,10 +146,10 @@ public:
             // The main menu's explanation, the first time only.
             ASSERT_TRUE(HastaAbierta(pPrincipal->Mensaje(), pPrincipal));
             Juego().Pasos(5);
-            ASSERT_TRUE(Juego().Pulsa("MSGBOXTAZMO_Boton0")) << Juego().Widgets();
+            ASSERT_TRUE(Juego().Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0))) << Juego().Widgets();
             for (int i = 0; i < 90 && pPrincipal->Mensaje()->Padre(); ++i) Juego().Paso();
         } else {
-            ASSERT_TRUE(Juego().Pulsa("MENUPERFIL_BUT_Nombre0")) << Juego().Widgets();
+            ASSERT_TRUE(Juego().Pulsa(kit::Numerado(juego::widget::PERFIL_NOMBRE, 0))) << Juego().Widgets();
             ASSERT_TRUE(HastaPantalla(pPrincipal));
         }
         Juego().Pasos(30);
@@ -175,7 +175,7 @@ public:
             m_fMapa += Desde(t0);
             if (Progreso() >= iFin) return;
             const int iEtapa = Progreso();
-            ASSERT_TRUE(Juego().Pulsa("MENUMODOHISTORIA_BUT_Jugar")) << Juego().Widgets();
+            ASSERT_TRUE(Juego().Pulsa(juego::widget::HISTORIA_JUGAR)) << Juego().Widgets();
             // The chain: card or opening scene, play, closing scene, and on
             // to the next stage while the chapter lasts.
             for (int iEnCadena = 0;; ++iEnCadena) {

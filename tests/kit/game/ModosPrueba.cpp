@@ -64,7 +64,7 @@ bool CModosPrueba::CierraCaja()
     if (!pCaja || pCaja->Padre() != m) return false;
     for (int i = 0; i < 60 && pCaja->EnTransicion(); ++i) JuegoPrueba().Paso();
     JuegoPrueba().Pasos(5);
-    JuegoPrueba().Pulsa("MSGBOXTAZMO_Boton0");
+    JuegoPrueba().Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
     for (int i = 0; i < 90 && pCaja->Padre() == m; ++i) JuegoPrueba().Paso();
     // The menu takes no press while the box is still closing.
     for (int i = 0; i < 60 && pCaja->EnTransicion(); ++i) JuegoPrueba().Paso();

@@ -107,7 +107,7 @@ bool CPartidaPrueba::CierraAviso()
     // The box opens before it takes a press.
     for (int i = 0; i < 60 && pCaja->EnTransicion(); ++i) m_juego.Paso();
     m_juego.Pasos(5);
-    m_juego.Pulsa("MSGBOXTAZMO_Boton0");
+    m_juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
     for (int i = 0; i < 90 && pCaja->Padre() == j; ++i) m_juego.Paso();
     m_juego.Pasos(10);
     return true;

@@ -199,14 +199,14 @@ TEST(Cofre, BackReturnsToTheOpenerAfterTwoVisitsToTheCharacters)
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
         ASSERT_TRUE(j.PulsaYEspera(juego::desbloqueo::MCOFRE_PERSONAJES, M()->PantallaDe<IdPantalla::PERSONAJES>()))
             << vuelta << j.m_juego.Widgets();
-        ASSERT_TRUE(j.PulsaYEspera("MenuPersonajes_BUT_Volver", pCofre)) << vuelta;
+        ASSERT_TRUE(j.PulsaYEspera(juego::widget::PERSONAJES_VOLVER, pCofre)) << vuelta;
     }
-    ASSERT_TRUE(j.PulsaYEspera("MENUCOFRETESORO_BUT_Volver", M()->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
+    ASSERT_TRUE(j.PulsaYEspera(juego::widget::COFRE_VOLVER, M()->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
 
     // Without an opener, back leads to the main menu.
     pCofre->m_pMenuRetorno = nullptr;
     ASSERT_TRUE(j.Abre(pCofre));
-    ASSERT_TRUE(j.PulsaYEspera("MENUCOFRETESORO_BUT_Volver", M()->PantallaDe<IdPantalla::PRINCIPAL>()));
+    ASSERT_TRUE(j.PulsaYEspera(juego::widget::COFRE_VOLVER, M()->PantallaDe<IdPantalla::PRINCIPAL>()));
 }
 
 TEST(Cofre, LockedIconsAndSubScreensThatFailedStayShut)
@@ -255,28 +255,28 @@ TEST(Cofre, CharactersOpenTheViewerWhichKeepsItsPicturesAndStory)
     EXPECT_EQ(pVisor->NumeroPersonaje(), 5);
     EXPECT_EQ(pVisor->NumImagenesCargadas(), 3);
     EXPECT_NE(pVisor->m_pFigura, nullptr);
-    ASSERT_TRUE(j.m_juego.Pulsa("VISOR_PERSONAJE_BUT_Izquierda"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::VISOR_IZQUIERDA));
     j.m_juego.Pasos(35); // the icon's press, then its event
     EXPECT_EQ(pVisor->ImagenActual(), 2);
     j.m_juego.Pasos(12);
     EXPECT_FLOAT_EQ(pVisor->Fundido(2), 1.0f);
     EXPECT_FLOAT_EQ(pVisor->Fundido(0), 0.0f);
-    ASSERT_TRUE(j.m_juego.Pulsa("VISOR_PERSONAJE_BUT_Derecha"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::VISOR_DERECHA));
     j.m_juego.Pasos(35); // the icon's press, then its event
     EXPECT_EQ(pVisor->ImagenActual(), 0);
     // Its seven voices are the registry's prefix and the seven moods.
     for (int i = 0; i < CVisorPersonaje::kNumVoces; ++i) EXPECT_GE(pVisor->RanuraVoz(i), 0) << i;
-    ASSERT_TRUE(j.m_juego.Pulsa("VISOR_PERSONAJE_BUT_LanzarVoz"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::VISOR_VOZ));
     j.m_juego.Pasos(35);
     // The story opens over the viewer and closes with its button.
-    ASSERT_TRUE(j.m_juego.Pulsa("VISOR_PERSONAJE_BUT_HistoriaPersonaje"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::VISOR_HISTORIA));
     j.m_juego.Pasos(50);
     EXPECT_TRUE(pVisor->CajaAbierta());
     j.m_juego.Tecla(TECLA_ESCAPE);
     j.m_juego.Pasos(60);
     EXPECT_FALSE(pVisor->CajaAbierta());
     EXPECT_EQ(M()->m_pMenuActual, pVisor);
-    ASSERT_TRUE(j.PulsaYEspera("VISOR_PERSONAJE_BUT_Volver", pLista));
+    ASSERT_TRUE(j.PulsaYEspera(juego::widget::VISOR_VOLVER, pLista));
 }
 
 // The soldier and Teresia saved: one picture that left and right keep.
@@ -294,13 +294,13 @@ TEST(Cofre, CharactersWithOnePictureKeepItBothWays)
         ASSERT_TRUE(j.PulsaYEspera(szBoton, pVisor)) << szBoton;
         EXPECT_EQ(pVisor->NumImagenesCargadas(), 1) << szBoton;
         EXPECT_EQ(pVisor->m_pFigura, nullptr) << szBoton;
-        for (const char* szFlecha : {"VISOR_PERSONAJE_BUT_Izquierda", "VISOR_PERSONAJE_BUT_Derecha"}) {
+        for (const char* szFlecha : {juego::widget::VISOR_IZQUIERDA, juego::widget::VISOR_DERECHA}) {
             ASSERT_TRUE(j.m_juego.Pulsa(szFlecha));
             j.m_juego.Pasos(45);
             EXPECT_EQ(pVisor->ImagenActual(), 0) << szBoton;
             EXPECT_FLOAT_EQ(pVisor->Fundido(0), 1.0f) << szBoton;
         }
-        ASSERT_TRUE(j.PulsaYEspera("VISOR_PERSONAJE_BUT_Volver", pLista));
+        ASSERT_TRUE(j.PulsaYEspera(juego::widget::VISOR_VOLVER, pLista));
     }
 }
 

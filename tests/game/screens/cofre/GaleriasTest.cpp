@@ -181,7 +181,7 @@ TEST(Galerias, GalleryPagesOpenPicturesAndBackReturnsToItsOpener)
     Pulsa(g, CMenuGaleria::ID_SIGUIENTE);
     j.m_juego.Pasos(30);
     EXPECT_EQ(g->Pagina(), 0);
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuPersonajes_BUT_Imagen"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::PERSONAJES_IMAGEN));
     ASSERT_TRUE(j.Hasta([&] { return !g->ImagenAbierta() && g->Estado() == CPaginacion::QUIETA; }, 60));
     // Back from the first page: the fifth, with nine pictures.
     Pulsa(g, CMenuGaleria::ID_ANTERIOR);
@@ -194,7 +194,7 @@ TEST(Galerias, GalleryPagesOpenPicturesAndBackReturnsToItsOpener)
     Pulsa(g, CMenuGaleria::ID_SIGUIENTE);
     ASSERT_TRUE(j.Hasta([&] { return g->Estado() == CPaginacion::QUIETA; }));
     EXPECT_EQ(g->Pagina(), 0);
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuPersonajes_BUT_Volver"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::PERSONAJES_VOLVER));
     ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
@@ -219,14 +219,14 @@ TEST(Galerias, SealsShowTheirLastPageOfFourAndOpenOneAtATime)
     ASSERT_TRUE(j.Hasta([&] { return s->SelloAbierto() && s->Vista() >= 1.0f; }, 60));
     CSPM* pPrimero = s->m_pSPMSelloGrande;
     ASSERT_NE(pPrimero, nullptr);
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuSellos_BUT_Imagen"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::SELLOS_IMAGEN));
     ASSERT_TRUE(j.Hasta([&] { return !s->SelloAbierto() && s->Vista() <= 0.0f; }, 60));
     ASSERT_TRUE(j.m_juego.Pulsa(CMenuSellos::Marcador(49)));
     ASSERT_TRUE(j.Hasta([&] { return s->SelloAbierto(); }, 60));
     EXPECT_NE(s->m_pSPMSelloGrande, nullptr);
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuSellos_BUT_Imagen"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::SELLOS_IMAGEN));
     ASSERT_TRUE(j.Hasta([&] { return s->Estado() == CPaginacion::QUIETA; }, 60));
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuSellos_BUT_Volver"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::SELLOS_VOLVER));
     ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
@@ -369,7 +369,7 @@ TEST(Galerias, AChapterReplaysEachOfItsScenesThenTheMenusMusic)
     EXPECT_FALSE(c->Reproduciendo());
     j.m_juego.Pasos(3);
     EXPECT_EQ(j.m_juego.MusicaCanal(CBaseMenu::kCanalMusica), juego::musica::RAN_MENUS);
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuCapitulos_BUT_Volver"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::CAPITULOS_VOLVER));
     ASSERT_TRUE(j.Hasta([&] { return M()->m_pMenuActual == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
