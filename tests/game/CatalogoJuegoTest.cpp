@@ -68,20 +68,48 @@ std::vector<Literal> Literales(std::string_view s)
 }
 
 // The marker or widget row a literal spells: its name, or the name followed
-// by a number or an integer format ("MPerso_3", "MBolsa_%d"); null for none.
+// by a number or an integer format ("MPerso_3", "MBolsa_%d"), either of them
+// followed by the suffix of a name made from it (a box's input line
+// "_Input", a help panel's button "_BUT_AvPag"); null for none.
 const FilaCatalogo* NombreDelCatalogo(const std::string& literal)
 {
+    const auto esIdentificador = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     for (const FilaCatalogo& f : juego::kCatalogo) {
         if (f.tipo != TipoContenido::Desbloqueo && f.tipo != TipoContenido::Widget) continue;
         const size_t n = std::strlen(f.nombre);
         if (literal.compare(0, n, f.nombre) != 0) continue;
         std::string_view resto = std::string_view(literal).substr(n);
-        if (!resto.empty() && resto.front() == '%' && resto.back() == 'd') resto = resto.substr(1, resto.size() - 2);
-        bool numero = true;
-        for (char c : resto) numero = numero && std::isdigit(static_cast<unsigned char>(c));
-        if (numero) return &f;
+        const bool bFormato = !resto.empty() && resto.front() == '%';
+        if (bFormato) resto.remove_prefix(1);
+        while (!resto.empty() && std::isdigit(static_cast<unsigned char>(resto.front()))) resto.remove_prefix(1);
+        if (bFormato) {
+            if (resto.empty() || resto.front() != 'd') continue;
+            resto.remove_prefix(1);
+        }
+        if (resto == "_Input") return &f;
+        if (resto.substr(0, 5) == "_BUT_" && resto.size() > 5) {
+            bool identificador = true;
+            for (char c : resto) identificador = identificador && esIdentificador(c);
+            if (identificador) return &f;
+        }
+        if (resto.empty()) return &f;
     }
     return nullptr;
+}
+
+// Whether a literal has the shape of one of the game's widget names (a
+// button, box or slider of a screen) whether or not a row holds it: the
+// game's code, tools and benchmarks name no widget of their own.
+bool PareceNombreDeWidget(std::string_view literal)
+{
+    for (char c : literal)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '%') return false;
+    if (literal.substr(0, 8) == "m_pBoton") return true;
+    for (std::string_view marca : {"_BUT_", "_MsgBox", "_ARRASTRABLE_", "_Boton", "_Box"}) {
+        const size_t k = literal.find(marca);
+        if (k != std::string_view::npos && k > 0) return true;
+    }
+    return false;
 }
 
 TEST(CatalogoJuego, SourceScanFindsMarkerNamesInLiteralsOnly)
@@ -114,8 +142,43 @@ TEST(CatalogoJuego, SourceScanFindsMarkerNamesInLiteralsOnly)
     EXPECT_STREQ(NombreDelCatalogo("MENUJUEGOFINAL_BUT_Pausa")->id, "widget::JUEGO_PAUSA");
 }
 
+TEST(CatalogoJuego, SourceScanFindsWidgetNamesAndTheNamesMadeFromThem)
+{
+    const struct {
+        const char* texto;
+        const char* id;   // the row found, null for none
+        bool bForma;      // has a widget name's shape
+    } casos[] = {
+        {"MENUPERFIL_BUT_Nuevo2", "widget::PERFIL_NUEVO", true},       // a slot's button
+        {"MSGBOXTAZMO_Boton%d", "widget::CAJA_BOTON", true},           // a box's button, as a format
+        {"MENUCONTROLES_BUT_Control%02d", "widget::CONTROLES_CONTROL", true},
+        {"MENUCONTROLES_BUT_Control%s", nullptr, true},
+        {"MENUPERFIL_MsgBox3_Input", "widget::PERFIL_CAJA3", true},    // a box's input line
+        {"MENUAYUDAANIMADO_BUT_RePag", "widget::AYUDA_ANIMADO", true}, // a help panel's button
+        {"MENUAYUDA_BUT_AvPag", "widget::AYUDA", true},
+        {"MENUAYUDA", "widget::AYUDA", false},
+        {"Box_Dificultad", "widget::PRINCIPAL_DIFICULTAD", false},
+        {"m_pBotonVolver", "widget::MODOS_VOLVER", true},
+        {"MENUPERFIL_BUT_Nuevo2_Extra", nullptr, true},                 // no known suffix
+        {"MENUAYUDA_BUT_", nullptr, true},
+        {"MENUAYUDAX_BUT_AvPag", nullptr, true},
+        {"MENUNUEVO_BUT_Aceptar", nullptr, true},                       // a name no row holds
+        {"OTRA_MsgBox1", nullptr, true},
+        {"_BUT_AvPag", nullptr, false},                                 // a suffix alone
+        {"PULSAR_BOTON_POSITIVO", nullptr, false},                      // a sound slot
+        {"MENUPRINCIPAL_BUT_Salir pulsado", nullptr, false},            // a sentence
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const FilaCatalogo* f = NombreDelCatalogo(c.texto);
+        EXPECT_STREQ(f ? f->id : nullptr, c.id);
+        EXPECT_EQ(PareceNombreDeWidget(c.texto), c.bForma);
+    }
+}
+
 // A marker or widget name is written once, in the catalogue: code, tools and
-// tests take the constant. The two tests of the stored profile keep the
+// tests take the constant, and a name made from it (a number, a suffix) is
+// made from the constant. The two tests of the stored profile keep the
 // names as a profile file holds them, so that a row changed by mistake
 // fails there; this file's scanner test spells a few in its fixture.
 TEST(CatalogoJuego, NoSourceSpellsAMarkerOrWidgetName)
@@ -139,10 +202,18 @@ TEST(CatalogoJuego, NoSourceSpellsAMarkerOrWidgetName)
             std::stringstream texto;
             texto << in.rdbuf();
             ++ficheros;
-            for (const Literal& l : Literales(texto.str()))
+            // The engine and its tests name widgets of their own, and the
+            // game's tests build a few of theirs: only the game, its tools
+            // and benchmarks are held to the shape.
+            const bool bForma = std::string_view(carpeta) == "game" || std::string_view(carpeta) == "tools" ||
+                                std::string_view(carpeta) == "bench";
+            for (const Literal& l : Literales(texto.str())) {
+                const std::string donde = rel + ":" + std::to_string(l.linea) + ": \"" + l.texto + "\"";
                 if (const FilaCatalogo* f = NombreDelCatalogo(l.texto))
-                    fallos.push_back(rel + ":" + std::to_string(l.linea) + ": \"" + l.texto + "\" (juego::" + f->id +
-                                     ")");
+                    fallos.push_back(donde + " (juego::" + f->id + ")");
+                else if (bForma && PareceNombreDeWidget(l.texto))
+                    fallos.push_back(donde + " (a widget name no row holds)");
+            }
         }
     }
     EXPECT_GT(ficheros, 500);
