@@ -19,6 +19,7 @@
 // before it (run them all, in order).
 #include "engine/app/Sistemas.h"
 #include "engine/core/Temporizador.h"
+#include "game/CatalogoJuego.h"
 #include "game/play/MenuJuego.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/MenuModoHistoria.h"
@@ -268,8 +269,8 @@ void MenuPrincipal(benchmark::State& state)
 {
     Ruta& r = R();
     CMenuPrincipal* p = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
-    bool b = !r.bFallo && r.J().Pulsa("MENUPERFIL_BUT_Nuevo0") && r.HastaCajaPerfil() &&
-             r.J().Escribe("MENUPERFIL_MsgBox3_Input", "Lioba");
+    bool b = !r.bFallo && r.J().Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0)) && r.HastaCajaPerfil() &&
+             r.J().Escribe(CMsgBoxTazmo::NombreEntrada(juego::widget::PERFIL_CAJA3), "Lioba");
     if (b) {
         r.J().Tecla(TECLA_ENTER);
         b = r.HastaCajaPerfil();
@@ -280,7 +281,7 @@ void MenuPrincipal(benchmark::State& state)
     }
     if (b) {
         r.J().Pasos(5);
-        b = r.J().Pulsa("MSGBOXTAZMO_Boton0");
+        b = r.J().Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
         for (int i = 0; i < 90 && p->Mensaje()->Padre(); ++i) r.J().Paso();
         r.Aparta();
         r.J().Pasos(30);
@@ -293,10 +294,11 @@ void Mapa(benchmark::State& state)
 {
     Ruta& r = R();
     CMenuPrincipal* p = g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>();
-    bool b = !r.bFallo && r.J().Pulsa("MPrin_ModoHistoria") && r.HastaAbierta(p->Dificultad(), p);
+    bool b = !r.bFallo && r.J().Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA) && r.HastaAbierta(p->Dificultad(), p);
     if (b) {
         r.J().Pasos(5);
-        b = r.J().Pulsa("BoxDif_0") && r.HastaPantalla(kit::Mapa()) && kit::EsperaMapaQuieto(r.J(), 4000);
+        b = r.J().Pulsa(juego::desbloqueo::BOX_DIF_0) && r.HastaPantalla(kit::Mapa()) &&
+            kit::EsperaMapaQuieto(r.J(), 4000);
         r.Aparta();
         r.J().Pasos(30);
     }
@@ -308,7 +310,7 @@ BENCHMARK(Mapa)->Iterations(1)->Unit(benchmark::kMillisecond);
 void Carta(benchmark::State& state)
 {
     Ruta& r = R();
-    bool b = !r.bFallo && r.J().Pulsa("MENUMODOHISTORIA_BUT_Jugar");
+    bool b = !r.bFallo && r.J().Pulsa(juego::widget::HISTORIA_JUGAR);
     CMenuMaestro* mm = g_pMenuMaestro;
     bool bCarta = false;
     for (int i = 0; b && i < 4000 && !bCarta; ++i) {

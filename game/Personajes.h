@@ -17,7 +17,7 @@ struct Personaje {
     const char* m_pszPrefijoVoz;  // prefix of the seven mood and voice sound slots
     int m_iNumero;                // character number of the HUD and the level record (0..10)
     int m_iClaveNivel;            // value of the level files' character keys; slot of Persos.SPM
-    int m_iMarcador;              // n of the chest marker "MPerso_n"
+    int m_iMarcador;              // n of the chest marker, juego::desbloqueo::MPERSO followed by n
     int m_iCodigoNombre;          // caption text code
     int m_iRetratoMapa;           // picture of the story map (0..8), -1 for none
     int m_iVisor;                 // character of the chest's viewer (0..10)

@@ -1,6 +1,6 @@
 // Content catalogues: every content name the code uses (sprite packages,
-// pictures, fonts, text codes, sound and music slots, samples and data
-// files) is written once, as a row of a catalogue file (.def), and taken
+// pictures, fonts, text codes, sound and music slots, samples, data files,
+// the profile's markers and widget names) is written once, as a row of a catalogue file (.def), and taken
 // from there by code, tools, tests and the build:
 //   - code reads a row as a named constant, motor::paquete::CURSOR_INGAME;
 //   - tests walk a catalogue as an array of FilaCatalogo (the content audit);
@@ -30,6 +30,9 @@ enum class TipoContenido {
     Pieza,          // PIEZA: music piece (.ogg) composed by tools/sounds
     Fichero,        // FICHERO: data file written in data/ or by the pipeline
     FicheroUsuario, // FICHERO_USUARIO: file of the per-user folder (a format when numbered)
+    Desbloqueo,     // DESBLOQUEO: marker a profile stores, an unlockable item or one-time event
+                    // (for a numbered series, the prefix that the number follows)
+    Widget,         // WIDGET: name of a widget that is not a marker (tests and tools press it by name)
 };
 
 struct FilaCatalogo {
@@ -55,6 +58,8 @@ constexpr const char* NombreTipoContenido(TipoContenido t)
     case TipoContenido::Pieza: return "music piece";
     case TipoContenido::Fichero: return "data file";
     case TipoContenido::FicheroUsuario: return "per-user file";
+    case TipoContenido::Desbloqueo: return "profile marker";
+    case TipoContenido::Widget: return "widget name";
     }
     return "?";
 }

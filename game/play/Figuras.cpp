@@ -246,7 +246,7 @@ void DesbloqueaFigura(const char* nombre)
     if (!gestor) return;
     for (const FilaFiguraGaleria& fila : TablaFigurasGaleria)
         if (strcasecmp(nombre + n, fila.m_pszFigura) == 0)
-            gestor->Desbloquea(("MGalSello_" + std::to_string(fila.m_iSello)).c_str(), false);
+            gestor->Desbloquea((juego::desbloqueo::MGAL_SELLO + std::to_string(fila.m_iSello)).c_str(), false);
 }
 
 void BorraPiezas(CLista& lista)

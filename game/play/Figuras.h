@@ -55,7 +55,7 @@ extern const char* const NombresFigurasTrazado[NUM_TAPICES_TRAZAR];
 // A figure file and the gallery seal its victory unlocks.
 struct FilaFiguraGaleria {
     const char* m_pszFigura;  // below "Data\Tapices\Figura\"
-    int m_iSello;             // n of "MGalSello_n"
+    int m_iSello;             // n of its marker, juego::desbloqueo::MGAL_SELLO followed by n
 };
 constexpr int NUM_FILAS_GALERIA = 52;
 extern const std::array<FilaFiguraGaleria, NUM_FILAS_GALERIA> TablaFigurasGaleria;

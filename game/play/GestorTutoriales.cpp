@@ -7,7 +7,6 @@
 #include "game/play/BolaTablero.h"
 #include "game/play/Figuras.h"
 #include "game/play/RegistroNivel.h"
-#include "game/play/WidgetsJuego.h"
 #include "game/play/herramientas/ContextoJuego.h"
 #include "game/play/herramientas/HerramientaAsistenciaVisual.h"
 #include "game/play/herramientas/HerramientaAtaques.h"
@@ -30,7 +29,7 @@ constexpr const char* kNombre = "GestorTutoriales";
 constexpr float kBotonX = 512.0f, kBotonY = 250.0f;
 constexpr int kFlagsBoton = CBotonTazmo::ESTRECHO | CBotonTazmo::BAJO;
 constexpr int kIdBoton = 0;
-constexpr const char* kNombreBoton = widgets_juego::TUTORIAL;
+constexpr const char* kNombreBoton = juego::widget::TUTORIAL;
 
 // The two texts: the instruction of a play step at the bottom, the pages at
 // the top; wrapped and centred in a 512 x 128 box.

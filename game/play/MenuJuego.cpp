@@ -16,7 +16,6 @@
 #include "game/play/Figuras.h"
 #include "game/play/GestorTutoriales.h"
 #include "game/play/Maldicion.h"
-#include "game/play/WidgetsJuego.h"
 #include "game/play/herramientas/HerramientaAsistenciaVisual.h"
 #include "game/play/herramientas/HerramientaAtaques.h"
 #include "game/play/herramientas/HerramientaBonuses.h"
@@ -55,10 +54,10 @@ struct FilaBoton {
     const char* szTexto;
     const char* szNombre;
 };
-constexpr FilaBoton kBotonPausa{CMenuJuego::kIdPausa, 950.0f, 720.0f, juego::texto::MJ00, widgets_juego::PAUSA};
-constexpr FilaBoton kBotonAyuda{CMenuJuego::kIdAyuda, 950.0f, 650.0f, juego::texto::MJ01, widgets_juego::AYUDA};
+constexpr FilaBoton kBotonPausa{CMenuJuego::kIdPausa, 950.0f, 720.0f, juego::texto::MJ00, juego::widget::JUEGO_PAUSA};
+constexpr FilaBoton kBotonAyuda{CMenuJuego::kIdAyuda, 950.0f, 650.0f, juego::texto::MJ01, juego::widget::JUEGO_AYUDA};
 constexpr int kFlagsBoton = CBotonTazmo::ESTRECHO | CBotonTazmo::BAJO;
-constexpr const char* kNombreMensaje = widgets_juego::MENSAJE;
+constexpr const char* kNombreMensaje = juego::widget::JUEGO_MENSAJE;
 const BotonMensaje kBotonesMensaje[] = {{CodigoFLI(juego::texto::ACEP), -1, true, true}};
 
 // The music transition keeps the level's background track empty: the

@@ -1,6 +1,7 @@
 #include "game/profiles/Marcadores.h"
 
 #include "engine/core/Lista.h"
+#include "game/CatalogoJuego.h"
 
 #include <cstring>
 #include <string>
@@ -24,42 +25,45 @@ struct TablaNombres {
             for (int k = 0; k < cuantos; ++k) pon(prefijo + std::to_string(k), padre);
         };
 
-        static const char* const kPrincipal[] = {"MPrin_ModoHistoria",  "MPrin_BotonRapida",
-                                                 "MPrin_BotonAtaques",  "MPrin_BotonSoloSellos",
-                                                 "MPrin_BotonCofreTesoro", "MPrin_BotonCreditos"};
+        namespace d = juego::desbloqueo;
+        static const char* const kPrincipal[] = {d::MPRIN_MODO_HISTORIA,      d::MPRIN_BOTON_RAPIDA,
+                                                 d::MPRIN_BOTON_ATAQUES,      d::MPRIN_BOTON_SOLO_SELLOS,
+                                                 d::MPRIN_BOTON_COFRE_TESORO, d::MPRIN_BOTON_CREDITOS,
+                                                 d::BOX_DIF_0,                d::BOX_DIF_1,
+                                                 d::BOX_DIF_2,                d::BOX_DIF_3};
         for (const char* n : kPrincipal) pon(n, MARCADOR_NINGUNO);
-        serie("BoxDif_", 4, MARCADOR_NINGUNO);
 
         // The level buttons' parents are the main-menu buttons of their mode.
         const int rapida = 1, ataques = 2, soloSellos = 3;
-        for (int d = 0; d < 4; ++d) {
-            const std::string dif = "_Dif" + std::to_string(d);
-            pon("m_pBoton_Concentrar_JugarA20" + dif, rapida);
-            pon("m_pBoton_Concentrar_JugarSinFin" + dif, rapida);
-            for (int k = 1; k <= 9; ++k) pon("m_pBoton_Sellos_Peque" + std::to_string(k) + dif, soloSellos);
-            pon("m_pBoton_Sellos_MultiSellos" + dif, soloSellos);
-            pon("m_pBoton_Sellos_Azar" + dif, soloSellos);
-            pon("m_pBoton_Ataques_Jugar" + dif, ataques);
-            pon("m_pBoton_Ataques_SinFin" + dif, ataques);
-        }
+        static const char* const kNiveles[NUM_NIVELES_EXTRA] = {
+            d::CONCENTRAR_JUGAR_A20, d::CONCENTRAR_JUGAR_SIN_FIN, d::SELLOS_PEQUE1, d::SELLOS_PEQUE2,
+            d::SELLOS_PEQUE3,        d::SELLOS_PEQUE4,            d::SELLOS_PEQUE5, d::SELLOS_PEQUE6,
+            d::SELLOS_PEQUE7,        d::SELLOS_PEQUE8,            d::SELLOS_PEQUE9, d::SELLOS_MULTI_SELLOS,
+            d::SELLOS_AZAR,          d::ATAQUES_JUGAR,            d::ATAQUES_SIN_FIN};
+        for (int dif = 0; dif < 4; ++dif)
+            for (int k = 0; k < NUM_NIVELES_EXTRA; ++k)
+                pon(kNiveles[k] + std::to_string(dif), k < NIVEL_SELLOS_PEQUE1 ? rapida
+                                                       : k < NIVEL_ATAQUES_JUGAR ? soloSellos
+                                                                                 : ataques);
 
         const int cofre = 4;
-        static const char* const kCofre[] = {"MCofre_Personajes", "MCofre_Capitulos", "MCofre_Galeria",
-                                             "MCofre_BolsasPiezas", "MCofre_Trofeos", "MCofre_Sellos",
-                                             "MCofre_Musica"};
+        static const char* const kCofre[] = {d::MCOFRE_PERSONAJES,    d::MCOFRE_CAPITULOS, d::MCOFRE_GALERIA,
+                                             d::MCOFRE_BOLSAS_PIEZAS, d::MCOFRE_TROFEOS,   d::MCOFRE_SELLOS,
+                                             d::MCOFRE_MUSICA};
         for (const char* n : kCofre) pon(n, cofre);
 
-        serie("MPerso_", NUM_PERSONAJES, MARCADOR_PRIMER_COFRE + 0);
-        serie("MCapitulos_", 12, MARCADOR_PRIMER_COFRE + 1);
-        serie("MGaleria_", 45, MARCADOR_PRIMER_COFRE + 2);
-        serie("MGalSello_", NUM_SELLOS_GALERIA, MARCADOR_PRIMER_COFRE + 5);
-        serie("MTrofeo_", NUM_TROFEOS, MARCADOR_PRIMER_COFRE + 4);
-        serie("MBolsa_", 7, MARCADOR_PRIMER_COFRE + 3);
+        serie(d::MPERSO, NUM_PERSONAJES, MARCADOR_PRIMER_COFRE + 0);
+        serie(d::MCAPITULOS, 12, MARCADOR_PRIMER_COFRE + 1);
+        serie(d::MGALERIA, 45, MARCADOR_PRIMER_COFRE + 2);
+        serie(d::MGAL_SELLO, NUM_SELLOS_GALERIA, MARCADOR_PRIMER_COFRE + 5);
+        serie(d::MTROFEO, NUM_TROFEOS, MARCADOR_PRIMER_COFRE + 4);
+        serie(d::MBOLSA, 7, MARCADOR_PRIMER_COFRE + 3);
 
-        static const char* const kAvisos[] = {"InstSellos", "InstAtaques", "InstConcentrar", "UsadoDeshacer",
-                                              "ExplicacionMenuPrincipal", "AvisoCofreTesoro"};
+        static const char* const kAvisos[] = {
+            d::INST_SELLOS, d::INST_ATAQUES, d::INST_CONCENTRAR, d::USADO_DESHACER, d::EXPLICACION_MENU_PRINCIPAL,
+            d::AVISO_COFRE_TESORO, d::TUTO01, d::TUTO02, d::TUTO03, d::TUTO04, d::TUTO05, d::TUTO06,
+            d::TUTO07, d::TUTO08, d::TUTO09, d::TUTO10, d::TUTO11, d::TUTO12};
         for (const char* n : kAvisos) pon(n, MARCADOR_NINGUNO);
-        for (int k = 1; k <= 12; ++k) pon(std::string(k < 10 ? "Tuto0" : "Tuto") + std::to_string(k), MARCADOR_NINGUNO);
     }
 };
 

@@ -30,11 +30,11 @@ struct FilaButo {
 };
 // In id order.
 const FilaButo kBotones[CMenuAudio::kNumBotones] = {
-    {570.0f, kFilaSonidoY, 64.0f, 64.0f, "+", nullptr, "MENUAUDIO_BUT_VolUp"},
-    {500.0f, kFilaSonidoY, 64.0f, 64.0f, "-", nullptr, "MENUAUDIO_BUT_VolDown"},
-    {570.0f, kFilaMusicaY, 64.0f, 64.0f, "+", nullptr, "MENUAUDIO_BUT_MusUp"},
-    {500.0f, kFilaMusicaY, 64.0f, 64.0f, "-", nullptr, "MENUAUDIO_BUT_MusDown"},
-    {500.0f, 600.0f, 242.0f, 64.0f, nullptr, juego::texto::MV03, "MENUAUDIO_BUT_Volver"},
+    {570.0f, kFilaSonidoY, 64.0f, 64.0f, "+", nullptr, juego::widget::AUDIO_VOLUMEN_SUBE},
+    {500.0f, kFilaSonidoY, 64.0f, 64.0f, "-", nullptr, juego::widget::AUDIO_VOLUMEN_BAJA},
+    {570.0f, kFilaMusicaY, 64.0f, 64.0f, "+", nullptr, juego::widget::AUDIO_MUSICA_SUBE},
+    {500.0f, kFilaMusicaY, 64.0f, 64.0f, "-", nullptr, juego::widget::AUDIO_MUSICA_BAJA},
+    {500.0f, 600.0f, 242.0f, 64.0f, nullptr, juego::texto::MV03, juego::widget::AUDIO_VOLVER},
 };
 
 float VolumenSonido() { return g_pPreferencias ? g_pPreferencias->m_fVolSonido : 1.0f; }

@@ -31,7 +31,7 @@ bool CMenuAyuda::Crea() { return CreaPantalla("MenuAyuda"); }
 bool CMenuAyuda::CreaPropios()
 {
     if (!CreaFondo() || !CopiaSPMPropio(m_pSPMMarco, juego::paquete::MSGBOX_GRANDE) ||
-        !CopiaSPMPropio(m_pSPMDibujos, juego::paquete::AYUDA) || !CreaBotones("MENUAYUDA"))
+        !CopiaSPMPropio(m_pSPMDibujos, juego::paquete::AYUDA) || !CreaBotones(juego::widget::AYUDA))
         return false;
     return AdoptaTexto(g_pSistema2D ? g_pSistema2D->CreaSpriteText(kFuenteTexto, nullptr, CodigoPagina(0),
                                                                     kFormatoTexto, 1.0f, 1.0f, kAnchoTexto,

@@ -52,7 +52,7 @@ void CMenuAyudaAnimado::VaciaPropios() { m_iPasos = m_iNumPaginas = 0; }
 bool CMenuAyudaAnimado::CreaPropios()
 {
     if (!CreaFondo() || !CopiaSPMPropio(m_pSPMPanel, juego::paquete::PANEL_AYUDA) ||
-        !CopiaSPMPropio(m_pSPMAdorno, juego::paquete::ADORNO_AYUDA) || !CreaBotones("MENUAYUDAANIMADO") ||
+        !CopiaSPMPropio(m_pSPMAdorno, juego::paquete::ADORNO_AYUDA) || !CreaBotones(juego::widget::AYUDA_ANIMADO) ||
         !AdoptaTexto(g_pSistema2D ? g_pSistema2D->CreaSpriteText(kFuenteTitulo, " ", -1, kFormatoTitulo,
                                                                   kEscalaTitulo, kEscalaTitulo, kAnchoTitulo,
                                                                   kAltoTitulo, kAnchoTitulo / 2.0f,

@@ -45,9 +45,9 @@ struct FilaButo {
 // they would lie over the last bindings of the second column.
 constexpr float kBotonesY = 650.0f, kAnchoBoton = 242.0f;
 const FilaButo kBotones[] = {
-    {700.0f, juego::texto::MC03, CMenuControles::ID_VOLVER, "MENUCONTROLES_BUT_Volver"},
-    {420.0f, juego::texto::MC04, CMenuControles::ID_AUTOCONFIGURA, "MENUCONTROLES_BUT_AutoConfig"},
-    {140.0f, juego::texto::MC05, CMenuControles::ID_REFRESCA, "MENUCONTROLES_BUT_Refrescar"},
+    {700.0f, juego::texto::MC03, CMenuControles::ID_VOLVER, juego::widget::CONTROLES_VOLVER},
+    {420.0f, juego::texto::MC04, CMenuControles::ID_AUTOCONFIGURA, juego::widget::CONTROLES_AUTOCONFIGURA},
+    {140.0f, juego::texto::MC05, CMenuControles::ID_REFRESCA, juego::widget::CONTROLES_REFRESCA},
 };
 
 const char* const kTitulos[kNumControles] = {
@@ -217,7 +217,7 @@ bool CMenuControles::CreaPropios()
         // The value is written at each opening.
         if (!Texto(m_apValores[i], x + kValorX, y, nullptr, " ")) return false;
         char szNombre[CMenuObj::kLongitudNombre];
-        std::snprintf(szNombre, sizeof szNombre, "MENUCONTROLES_BUT_Control%d", i);
+        std::snprintf(szNombre, sizeof szNombre, "%s%d", juego::widget::CONTROLES_CONTROL, i);
         if (!NuevoPropio(m_apBotones[i]) ||
             !m_apBotones[i]->Inicia(x + kValorX, y, kAnchoTexto, kAltoBoton, kEstiloBoton, i, szNombre))
             return false;
@@ -234,7 +234,7 @@ bool CMenuControles::CreaPropios()
     const BotonMensaje botones[2] = {{CodigoFLI(juego::texto::AC02), -1, false, false},
                                      {CodigoFLI(juego::texto::AC03), -1, true, false}};
     if (!m_pCaja || !m_pCaja->IniciaConIdTexto(CodigoFLI(juego::texto::AC01), kCajaAncho, kCajaAlto, 2, botones,
-                                               kFuente, kFlagsCaja, 0, "MENUCONTROLES_MsgBox", nullptr))
+                                               kFuente, kFlagsCaja, 0, juego::widget::CONTROLES_CAJA, nullptr))
         return false;
     if (!CopiaSPMPropio(m_pSPMPanel, juego::paquete::MSGBOX)) return false;
     if (!g_pSistema2D) return false;

@@ -31,7 +31,7 @@ public:
     // leaves reads them too: game/story/ProgresoHistoria.h).
     static const char* const kIlustraciones[kNumIlustraciones];
     static constexpr const char* const (&kMarcadores)[kNumMarcadores] = historia::MarcadoresCreditos;
-    static constexpr const char* kTrofeoFinal = historia::kTrofeoCreditos;
+    static constexpr const char* const& kTrofeoFinal = historia::kTrofeoCreditos;
 
     CMenuCreditos() = default;
     ~CMenuCreditos() override { LiberaSiCreada(); }

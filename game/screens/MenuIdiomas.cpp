@@ -16,13 +16,13 @@ namespace {
 
 // In the order they are attached.
 const tazmo::FilaBoton kBotones[CMenuIdiomas::kNumBotones] = {
-    {512.0f, 200.0f, juego::texto::ID03, CMenuIdiomas::ID_INGLES, "MENUIDIOMAS_BUT_Ingles"},
-    {512.0f, 300.0f, juego::texto::ID02, CMenuIdiomas::ID_CASTELLANO, "MENUIDIOMAS_BUT_Castellano"},
-    {512.0f, 400.0f, juego::texto::ID01, CMenuIdiomas::ID_CATALA, "MENUIDIOMAS_BUT_Catala"},
-    {512.0f, 600.0f, juego::texto::VOLV, CMenuIdiomas::ID_VOLVER, "MENUIDIOMAS_BUT_Volver"},
+    {512.0f, 200.0f, juego::texto::ID03, CMenuIdiomas::ID_INGLES, juego::widget::IDIOMAS_INGLES},
+    {512.0f, 300.0f, juego::texto::ID02, CMenuIdiomas::ID_CASTELLANO, juego::widget::IDIOMAS_CASTELLANO},
+    {512.0f, 400.0f, juego::texto::ID01, CMenuIdiomas::ID_CATALA, juego::widget::IDIOMAS_CATALA},
+    {512.0f, 600.0f, juego::texto::VOLV, CMenuIdiomas::ID_VOLVER, juego::widget::IDIOMAS_VOLVER},
 };
 
-constexpr const char* kNombreAviso = "MENUIDIOMAS_MsgBox1";
+constexpr const char* kNombreAviso = juego::widget::IDIOMAS_AVISO;
 
 } // namespace
 

@@ -10,11 +10,11 @@ namespace {
 // The four buttons, top to bottom. Continue gives the board back at once:
 // a short press.
 const tazmo::FilaBoton kBotones[CMenuInGame::kNumBotones] = {
-    {512.0f, 250.0f, juego::texto::MI01, CMenuInGame::ID_CONTINUAR, "MENUINGAME_BUT_Continuar",
+    {512.0f, 250.0f, juego::texto::MI01, CMenuInGame::ID_CONTINUAR, juego::widget::EN_JUEGO_CONTINUAR,
      CBotonTazmo::PULSACION_CORTA},
-    {512.0f, 350.0f, juego::texto::MI04, CMenuInGame::ID_REINICIAR, "MENUINGAME_BUT_Reiniciar"},
-    {512.0f, 450.0f, juego::texto::MI02, CMenuInGame::ID_ABANDONAR, "MENUINGAME_BUT_Abandonar"},
-    {512.0f, 550.0f, juego::texto::MI03, CMenuInGame::ID_OPCIONES, "MENUINGAME_BUT_Opciones"},
+    {512.0f, 350.0f, juego::texto::MI04, CMenuInGame::ID_REINICIAR, juego::widget::EN_JUEGO_REINICIAR},
+    {512.0f, 450.0f, juego::texto::MI02, CMenuInGame::ID_ABANDONAR, juego::widget::EN_JUEGO_ABANDONAR},
+    {512.0f, 550.0f, juego::texto::MI03, CMenuInGame::ID_OPCIONES, juego::widget::EN_JUEGO_OPCIONES},
 };
 
 } // namespace

@@ -33,15 +33,15 @@
 namespace {
 
 constexpr const char* kNombre = "MenuModoHistoria";
-constexpr const char* kNombreMsgBox = "MENUMODOHISTORIA_MsgBox";
-constexpr const char* kNombreMsgBox3 = "MENUMODOHISTORIA_MsgBox3";
+constexpr const char* kNombreMsgBox = juego::widget::HISTORIA_CAJA;
+constexpr const char* kNombreMsgBox3 = juego::widget::HISTORIA_CAJA3;
 constexpr const char* kCanalMusica = "CANAL_MUSICA_ODL";
 
 // The buttons along the bottom.
 const tazmo::FilaBoton kVolver = {842.0f, 712.0f, juego::texto::VOLV, CMenuModoHistoria::ID_VOLVER,
-                                  "MENUMODOHISTORIA_BUT_Volver"};
+                                  juego::widget::HISTORIA_VOLVER};
 const tazmo::FilaBoton kJugar = {182.0f, 712.0f, juego::texto::MH01, CMenuModoHistoria::ID_JUGAR,
-                                 "MENUMODOHISTORIA_BUT_Jugar"};
+                                 juego::widget::HISTORIA_JUGAR};
 // A stage's hot spot, at its point on the map with its id and name: no
 // caption, 50 wide, no frame, no glow, and locked texts for its hints.
 const tazmo::FilaBoton kEtapa = {0.0f, 0.0f, nullptr, -1, nullptr,
@@ -55,11 +55,11 @@ constexpr float kRadioIcono = 64.0f, kRadioCofre = 96.0f;
 constexpr float kEscalaIcono = 0.4f, kEscalaCofre = 0.5f;
 const tazmo::FilaIcono kIconos[3] = {
     {juego::paquete::ICO_CAPITULOS, 417.0f, kIconosY, kRadioIcono, kEscalaIcono, juego::texto::MH04,
-     CMenuModoHistoria::ID_AYUDA, "MENUMODOHISTORIA_BUT_Ayuda"},
+     CMenuModoHistoria::ID_AYUDA, juego::widget::HISTORIA_AYUDA},
     {juego::paquete::ICONO_COFRE, 512.0f, kIconosY, kRadioCofre, kEscalaCofre, juego::texto::MP04,
-     CMenuModoHistoria::ID_COFRE, "MPrin_BotonCofreTesoro"},
+     CMenuModoHistoria::ID_COFRE, juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO},
     {juego::paquete::ICO_LEYENDA, 607.0f, kIconosY, kRadioIcono, kEscalaIcono, juego::texto::MH05,
-     CMenuModoHistoria::ID_LEYENDA, "MENUMODOHISTORIA_BUT_Leyenda"},
+     CMenuModoHistoria::ID_LEYENDA, juego::widget::HISTORIA_LEYENDA},
 };
 // The map's packages: background, title pieces, title, path, stage
 // markers, the turning ring.
@@ -204,7 +204,7 @@ int CMenuModoHistoria::AcotaProgreso(int iProgreso) { return std::clamp(iProgres
 
 std::string CMenuModoHistoria::NombreBoton(int iEtapa)
 {
-    return "MENUMODOHISTORIA_BUT_Capitulo" + std::to_string(iEtapa);
+    return juego::widget::HISTORIA_CAPITULO + std::to_string(iEtapa);
 }
 
 int CMenuModoHistoria::CodigoEtapa(int iEtapa)
@@ -399,10 +399,10 @@ bool CMenuModoHistoria::EvaluaLogros()
         m_bFinHistoriaContado = true;
         m_bVictoriaPendiente = false;
     }
-    if (pPerfil && pGestor && pPerfil->EstaDesbloqueado("MPrin_BotonCofreTesoro") &&
-        !pPerfil->EstaDesbloqueado("AvisoCofreTesoro")) {
+    if (pPerfil && pGestor && pPerfil->EstaDesbloqueado(juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO) &&
+        !pPerfil->EstaDesbloqueado(juego::desbloqueo::AVISO_COFRE_TESORO)) {
         m_abLogros[LOGRO_COFRE] = 1;
-        pGestor->Desbloquea("AvisoCofreTesoro", false);
+        pGestor->Desbloquea(juego::desbloqueo::AVISO_COFRE_TESORO, false);
     }
     if (!m_bFinHistoriaContado && !m_bFinCapituloContado && !m_abLogros[LOGRO_HISTORIA] && m_bVictoriaPendiente &&
         m_iEtapa > 0 && EmpiezaCapitulo(m_iEtapa)) {

@@ -30,19 +30,19 @@ constexpr float kRadioIcono = 128.0f;
 constexpr int kCorta = CBotonIconoTazmo::PULSACION_CORTA;
 const tazmo::FilaIcono kIconos[] = {
     {juego::paquete::ICONO_ARPA, 150.0f, 336.0f, kRadioIcono, 0.6f, juego::texto::MO10, CMenuOpcionesTazmo::ID_MUSICA,
-     "MENUOPCIONESTAZMO_BUT_Musica", kCorta},
+     juego::widget::OPCIONES_MUSICA, kCorta},
     {juego::paquete::ICONO_TAMBOR, 150.0f, 496.0f, kRadioIcono, 0.6f, juego::texto::MO11,
-     CMenuOpcionesTazmo::ID_SONIDO, "MENUOPCIONESTAZMO_BUT_Sonido", kCorta},
+     CMenuOpcionesTazmo::ID_SONIDO, juego::widget::OPCIONES_SONIDO, kCorta},
     {juego::paquete::ICONO_OJO, 610.0f, 336.0f, kRadioIcono, 0.6f, juego::texto::MO15,
-     CMenuOpcionesTazmo::ID_DALTONISMO, "MENUOPCIONESTAZMO_BUT_Daltonismo", kCorta},
+     CMenuOpcionesTazmo::ID_DALTONISMO, juego::widget::OPCIONES_DALTONISMO, kCorta},
     {juego::paquete::ICONO_PANTALLA_COMPLETA, 650.0f, 496.0f, kRadioIcono, 1.0f, juego::texto::MO02,
-     CMenuOpcionesTazmo::ID_PANTALLA_COMPLETA, "MENUOPCIONESTAZMO_BUT_FullScreen", kCorta},
+     CMenuOpcionesTazmo::ID_PANTALLA_COMPLETA, juego::widget::OPCIONES_PANTALLA_COMPLETA, kCorta},
     {juego::paquete::ICONO_VENTANA, 850.0f, 496.0f, kRadioIcono, 1.0f, juego::texto::MO01,
-     CMenuOpcionesTazmo::ID_VENTANA, "MENUOPCIONESTAZMO_BUT_Ventana", kCorta},
+     CMenuOpcionesTazmo::ID_VENTANA, juego::widget::OPCIONES_VENTANA, kCorta},
     // Our icons are some 154 points across at 0.6: the language icon keeps
     // the rows' 160-point spacing under the sound icon rather than touch it.
     {juego::paquete::ICONO_IDIOMA, 150.0f, 656.0f, kRadioIcono, 0.6f, juego::texto::MO16,
-     CMenuOpcionesTazmo::ID_IDIOMA, "MENUOPCIONESTAZMO_BUT_Idioma"},
+     CMenuOpcionesTazmo::ID_IDIOMA, juego::widget::OPCIONES_IDIOMA},
 };
 
 // The sliders: a knob of 64 by 128 (frame 1 of the volume package) whose
@@ -54,7 +54,7 @@ constexpr float kPistaX = 350.0f, kPistaMusicaY = 351.0f, kPistaSonidoY = 496.0f
 
 // Back, in the bottom bar as on every menu.
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuOpcionesTazmo::ID_VOLVER,
-                           "MENUOPCIONESTAZMO_BUT_Volver"};
+                           juego::widget::OPCIONES_VOLVER};
 
 // The ring of piece colours: one turn per 500 steps, flattened to 0.4.
 constexpr float kGiroPorPaso = 0.012566368f;
@@ -153,8 +153,8 @@ bool CMenuOpcionesTazmo::CreaPropios()
         int iId;
         const char* szNombre;
     } const deslizadores[] = {
-        {&m_pDeslizadorMusica, kPomoMusicaY, ID_DESLIZADOR_MUSICA, "MENUOPCIONESTAZMO_ARRASTRABLE_Musica"},
-        {&m_pDeslizadorSonido, kPomoSonidoY, ID_DESLIZADOR_SONIDO, "MENUOPCIONESTAZMO_ARRASTRABLE_Sonido"},
+        {&m_pDeslizadorMusica, kPomoMusicaY, ID_DESLIZADOR_MUSICA, juego::widget::OPCIONES_DESLIZADOR_MUSICA},
+        {&m_pDeslizadorSonido, kPomoSonidoY, ID_DESLIZADOR_SONIDO, juego::widget::OPCIONES_DESLIZADOR_SONIDO},
     };
     for (const auto& d : deslizadores) {
         CArrastrableTazmo* p = NuevoPropio(*d.pp);

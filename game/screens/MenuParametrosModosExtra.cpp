@@ -23,8 +23,8 @@ namespace {
 
 // The mode table: title and icon packages, the level focused first, the
 // record titles, and the instructions' first-visit marker and text. The
-// seals-only mode keeps its first visit in "InstConcentrar" and the
-// concentration mode in "InstSellos".
+// seals-only mode keeps its first visit in the marker INST_CONCENTRAR and
+// the concentration mode in INST_SELLOS.
 // The title bar's icon of each mode is the main menu's icon of the mode;
 // none is drawn while those do not exist.
 struct FilaModo {
@@ -38,11 +38,11 @@ struct FilaModo {
 };
 const FilaModo kModos[] = {
     {juego::paquete::TITULO_MODO_SELLOS, nullptr, 2, juego::texto::PM37,
-     juego::texto::PM38, "InstConcentrar", juego::texto::INS2},
+     juego::texto::PM38, juego::desbloqueo::INST_CONCENTRAR, juego::texto::INS2},
     {juego::paquete::TITULO_MODO_ATAQUES, nullptr, 13, juego::texto::PM35,
-     juego::texto::PM36, "InstAtaques", juego::texto::INS0},
+     juego::texto::PM36, juego::desbloqueo::INST_ATAQUES, juego::texto::INS0},
     {juego::paquete::TITULO_MODO_CONCENTRAR, nullptr, 0, juego::texto::PM35,
-     juego::texto::PM36, "InstSellos", juego::texto::INS1},
+     juego::texto::PM36, juego::desbloqueo::INST_SELLOS, juego::texto::INS1},
 };
 const FilaModo* Fila(int iModo)
 {
@@ -57,15 +57,18 @@ constexpr float kRadioIcono = 128.0f, kEscalaIcono = 0.5f;
 const tazmo::FilaIcono kInstrucciones = {.szPaquete = juego::paquete::ICO_CAPITULOS, .x = 457.0f, .y = kIconoY,
                                   .fRadio = kRadioIcono, .fEscala = kEscalaIcono, .szAyuda = juego::texto::AYUD,
                                   .iId = CMenuParametrosModosExtra::ID_INSTRUCCIONES,
-                                  .szNombre = "m_pBotonInstrucciones", .xDesde = kIconoInicioX, .yDesde = kIconoY};
+                                  .szNombre = juego::widget::MODOS_INSTRUCCIONES,
+                                  .xDesde = kIconoInicioX,
+                                  .yDesde = kIconoY};
 const tazmo::FilaIcono kCofre = {.szPaquete = juego::paquete::ICONO_COFRE, .x = 567.0f, .y = kIconoY,
                           .fRadio = kRadioIcono, .fEscala = kEscalaIcono, .szAyuda = juego::texto::MP04,
-                          .iId = CMenuParametrosModosExtra::ID_COFRE, .szNombre = "MPrin_BotonCofreTesoro",
-                          .xDesde = kIconoInicioX, .yDesde = kIconoY};
+                          .iId = CMenuParametrosModosExtra::ID_COFRE,
+                          .szNombre = juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO, .xDesde = kIconoInicioX,
+                          .yDesde = kIconoY};
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuParametrosModosExtra::ID_VOLVER,
-                                  "m_pBotonVolver"};
-constexpr const char* kNombreCajaLogro = "MENUMODOHISTORIA_MsgBox";
-constexpr const char* kNombreCajaInstrucciones = "VISOR_PERSONAJE_Box";
+                                  juego::widget::MODOS_VOLVER};
+constexpr const char* kNombreCajaLogro = juego::widget::HISTORIA_CAJA;
+constexpr const char* kNombreCajaInstrucciones = juego::widget::VISOR_CAJA;
 
 // The panel: its frame, the two record frames and where the texts go.
 constexpr float kPanelX = 63.0f, kPanelY = 192.0f, kPanelAncho = 898.0f, kPanelAlto = 258.0f;
@@ -117,25 +120,27 @@ int CodigoLogro(int k)
 // overlap and hide the ends of the captions).
 constexpr float kFilaSellos1Y = 476.0f, kFilaSellos2Y = 532.0f;
 
+namespace desbloqueo = juego::desbloqueo;
+
 // id: mode, caption, marker, top band centre, flags, group and part,
 // extra-mode level, the button whose marker a victory unlocks.
 const std::array<CMenuParametrosModosExtra::FilaNivel, CMenuParametrosModosExtra::NUM_BOTONES_NIVEL>
     CMenuParametrosModosExtra::kNiveles = {{
-        {3, juego::texto::PM00, "m_pBoton_Concentrar_JugarA20_Dif", 260.0f, 550.0f, 0, 15, 0, 14, 1},
-        {3, juego::texto::PM01, "m_pBoton_Concentrar_JugarSinFin_Dif", 764.0f, 550.0f, 0, 15, 1, 15, -1},
-        {1, juego::texto::PM02, "m_pBoton_Sellos_Peque1_Dif", 172.0f, kFilaSellos1Y, CBotonTazmo::ESTRECHO, 13, 0, 0, 3},
-        {1, juego::texto::PM03, "m_pBoton_Sellos_Peque2_Dif", 342.0f, kFilaSellos1Y, CBotonTazmo::ESTRECHO, 13, 1, 1, 4},
-        {1, juego::texto::PM04, "m_pBoton_Sellos_Peque3_Dif", 512.0f, kFilaSellos1Y, CBotonTazmo::ESTRECHO, 13, 2, 2, 5},
-        {1, juego::texto::PM05, "m_pBoton_Sellos_Peque4_Dif", 682.0f, kFilaSellos1Y, CBotonTazmo::ESTRECHO, 13, 3, 3, 6},
-        {1, juego::texto::PM06, "m_pBoton_Sellos_Peque5_Dif", 852.0f, kFilaSellos1Y, CBotonTazmo::ESTRECHO, 13, 4, 4, 7},
-        {1, juego::texto::PM07, "m_pBoton_Sellos_Peque6_Dif", 257.0f, kFilaSellos2Y, CBotonTazmo::ESTRECHO, 13, 5, 5, 8},
-        {1, juego::texto::PM08, "m_pBoton_Sellos_Peque7_Dif", 427.0f, kFilaSellos2Y, CBotonTazmo::ESTRECHO, 13, 6, 6, 9},
-        {1, juego::texto::PM09, "m_pBoton_Sellos_Peque8_Dif", 597.0f, kFilaSellos2Y, CBotonTazmo::ESTRECHO, 13, 7, 7, 10},
-        {1, juego::texto::PM10, "m_pBoton_Sellos_Peque9_Dif", 767.0f, kFilaSellos2Y, CBotonTazmo::ESTRECHO, 13, 8, 8, 11},
-        {1, juego::texto::PM20, "m_pBoton_Sellos_MultiSellos_Dif", 260.0f, 600.0f, 0, 13, 9, 10, 12},
-        {1, juego::texto::PM21, "m_pBoton_Sellos_Azar_Dif", 764.0f, 600.0f, 0, 13, 10, 11, -1},
-        {2, juego::texto::PM30, "m_pBoton_Ataques_Jugar_Dif", 260.0f, 550.0f, 0, 14, 0, 12, 14},
-        {2, juego::texto::PM31, "m_pBoton_Ataques_SinFin_Dif", 764.0f, 550.0f, 0, 14, 1, 13, -1},
+        {3, juego::texto::PM00, desbloqueo::CONCENTRAR_JUGAR_A20, 260.0f, 550.0f, 0, 15, 0, 14, 1},
+        {3, juego::texto::PM01, desbloqueo::CONCENTRAR_JUGAR_SIN_FIN, 764.0f, 550.0f, 0, 15, 1, 15, -1},
+        {1, juego::texto::PM02, desbloqueo::SELLOS_PEQUE1, 172.0f, kFilaSellos1Y, CBotonTazmo::ESTRECHO, 13, 0, 0, 3},
+        {1, juego::texto::PM03, desbloqueo::SELLOS_PEQUE2, 342.0f, kFilaSellos1Y, CBotonTazmo::ESTRECHO, 13, 1, 1, 4},
+        {1, juego::texto::PM04, desbloqueo::SELLOS_PEQUE3, 512.0f, kFilaSellos1Y, CBotonTazmo::ESTRECHO, 13, 2, 2, 5},
+        {1, juego::texto::PM05, desbloqueo::SELLOS_PEQUE4, 682.0f, kFilaSellos1Y, CBotonTazmo::ESTRECHO, 13, 3, 3, 6},
+        {1, juego::texto::PM06, desbloqueo::SELLOS_PEQUE5, 852.0f, kFilaSellos1Y, CBotonTazmo::ESTRECHO, 13, 4, 4, 7},
+        {1, juego::texto::PM07, desbloqueo::SELLOS_PEQUE6, 257.0f, kFilaSellos2Y, CBotonTazmo::ESTRECHO, 13, 5, 5, 8},
+        {1, juego::texto::PM08, desbloqueo::SELLOS_PEQUE7, 427.0f, kFilaSellos2Y, CBotonTazmo::ESTRECHO, 13, 6, 6, 9},
+        {1, juego::texto::PM09, desbloqueo::SELLOS_PEQUE8, 597.0f, kFilaSellos2Y, CBotonTazmo::ESTRECHO, 13, 7, 7, 10},
+        {1, juego::texto::PM10, desbloqueo::SELLOS_PEQUE9, 767.0f, kFilaSellos2Y, CBotonTazmo::ESTRECHO, 13, 8, 8, 11},
+        {1, juego::texto::PM20, desbloqueo::SELLOS_MULTI_SELLOS, 260.0f, 600.0f, 0, 13, 9, 10, 12},
+        {1, juego::texto::PM21, desbloqueo::SELLOS_AZAR, 764.0f, 600.0f, 0, 13, 10, 11, -1},
+        {2, juego::texto::PM30, desbloqueo::ATAQUES_JUGAR, 260.0f, 550.0f, 0, 14, 0, 12, 14},
+        {2, juego::texto::PM31, desbloqueo::ATAQUES_SIN_FIN, 764.0f, 550.0f, 0, 14, 1, 13, -1},
     }};
 
 // ---------------------------------------------------------------------------

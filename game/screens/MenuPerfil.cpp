@@ -47,47 +47,47 @@ constexpr int kCajaDestructiva = CMsgBoxTazmo::AJUSTA_TEXTO | CMsgBoxTazmo::CANC
 
 // Every box of the dialogue, by type.
 const CMenuPerfil::FilaMensaje kMensajes[] = {
-    {CMenuPerfil::ESTADO_NOMBRE, "MENUPERFIL_MsgBox3", texto::PE10, 2, {texto::ACEP, texto::CANC}, false, kCajaNombre},
-    {CMenuPerfil::ESTADO_SIN_NOMBRE, "MENUPERFIL_MsgBox8", texto::PE11, 1, {texto::ACEP}, false, kCajaTexto},
-    {CMenuPerfil::ESTADO_CREADO, "MENUPERFIL_MsgBox4", texto::PE21, 1, {texto::ACEP}, false, kCajaTexto},
-    {CMenuPerfil::ESTADO_NUEVO_NO_GUARDADO, "MENUPERFIL_MsgBox7",
+    {CMenuPerfil::ESTADO_NOMBRE, juego::widget::PERFIL_CAJA3, texto::PE10, 2, {texto::ACEP, texto::CANC}, false, kCajaNombre},
+    {CMenuPerfil::ESTADO_SIN_NOMBRE, juego::widget::PERFIL_CAJA8, texto::PE11, 1, {texto::ACEP}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_CREADO, juego::widget::PERFIL_CAJA4, texto::PE21, 1, {texto::ACEP}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_NUEVO_NO_GUARDADO, juego::widget::PERFIL_CAJA7,
      texto::PE22, 3, {texto::RETR, texto::CANC, texto::AYUD}, true, kCajaTexto},
-    {CMenuPerfil::ESTADO_NUEVO_SIN_GUARDAR, "MENUPERFIL_MsgBox5", texto::PE24, 1, {texto::ACEP}, true, kCajaTexto},
-    {CMenuPerfil::ESTADO_NUEVO_AYUDA, "MENUPERFIL_MsgBox6", texto::PE23, 1, {texto::ACEP}, true, kCajaTexto},
-    {CMenuPerfil::ESTADO_GUARDANDO, "MENUPERFIL_MsgBox9", texto::PE20, 0, {}, false, kCajaTexto},
-    {CMenuPerfil::ESTADO_GUARDADO, "MENUPERFIL_MsgBox10", texto::PE21, 1, {texto::ACEP}, false, kCajaTexto},
-    {CMenuPerfil::ESTADO_NO_GUARDADO, "MENUPERFIL_MsgBox11",
+    {CMenuPerfil::ESTADO_NUEVO_SIN_GUARDAR, juego::widget::PERFIL_CAJA5, texto::PE24, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_NUEVO_AYUDA, juego::widget::PERFIL_CAJA6, texto::PE23, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_GUARDANDO, juego::widget::PERFIL_CAJA9, texto::PE20, 0, {}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_GUARDADO, juego::widget::PERFIL_CAJA10, texto::PE21, 1, {texto::ACEP}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_NO_GUARDADO, juego::widget::PERFIL_CAJA11,
      texto::PE22, 3, {texto::RETR, texto::CANC, texto::AYUD}, true, kCajaTexto},
-    {CMenuPerfil::ESTADO_SIN_GUARDAR, "MENUPERFIL_MsgBox12", texto::PE24, 1, {texto::ACEP}, false, kCajaTexto},
-    {CMenuPerfil::ESTADO_AYUDA, "MENUPERFIL_MsgBox13", texto::PE23, 1, {texto::ACEP}, false, kCajaTexto},
-    {CMenuPerfil::ESTADO_ELECCION_NO_GUARDADO, "MENUPERFIL_MsgBox14",
+    {CMenuPerfil::ESTADO_SIN_GUARDAR, juego::widget::PERFIL_CAJA12, texto::PE24, 1, {texto::ACEP}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_AYUDA, juego::widget::PERFIL_CAJA13, texto::PE23, 1, {texto::ACEP}, false, kCajaTexto},
+    {CMenuPerfil::ESTADO_ELECCION_NO_GUARDADO, juego::widget::PERFIL_CAJA14,
      texto::PE22, 2, {texto::RETR, texto::CANC}, true, kCajaTexto},
-    {CMenuPerfil::ESTADO_CONFIRMA_BORRAR, "MENUPERFIL_MsgBox15",
+    {CMenuPerfil::ESTADO_CONFIRMA_BORRAR, juego::widget::PERFIL_CAJA15,
      texto::PE35, 2, {texto::ACEP, texto::CANC}, true, kCajaDestructiva},
-    {CMenuPerfil::ESTADO_CONFIRMA_REINICIAR, "MENUPERFIL_MsgBox16",
+    {CMenuPerfil::ESTADO_CONFIRMA_REINICIAR, juego::widget::PERFIL_CAJA16,
      texto::PE36, 2, {texto::ACEP, texto::CANC}, true, kCajaDestructiva},
-    {CMenuPerfil::ESTADO_REINICIADO, "MENUPERFIL_MsgBox18", texto::PE38, 1, {texto::ACEP}, true, kCajaTexto},
-    {CMenuPerfil::ESTADO_NO_REINICIADO, "MENUPERFIL_MsgBox19", texto::PE39, 1, {texto::ACEP}, true, kCajaTexto},
-    {CMenuPerfil::ESTADO_BORRADO, "MENUPERFIL_MsgBox20", texto::PE40, 1, {texto::ACEP}, true, kCajaTexto},
-    {CMenuPerfil::ESTADO_NO_BORRADO, "MENUPERFIL_MsgBox21", texto::PE41, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_REINICIADO, juego::widget::PERFIL_CAJA18, texto::PE38, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_NO_REINICIADO, juego::widget::PERFIL_CAJA19, texto::PE39, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_BORRADO, juego::widget::PERFIL_CAJA20, texto::PE40, 1, {texto::ACEP}, true, kCajaTexto},
+    {CMenuPerfil::ESTADO_NO_BORRADO, juego::widget::PERFIL_CAJA21, texto::PE41, 1, {texto::ACEP}, true, kCajaTexto},
 };
 
 // A slot's four buttons, placed round the slot's centre: x and y are
-// offsets, the id is the first slot's, the name a format of the slot.
+// offsets, the id is the first slot's, the name the prefix of the slot's number.
 const tazmo::FilaBoton kBotonesRanura[] = {
-    {.x = 0.0f, .y = kNombreDY, .iId = CMenuPerfil::ID_NOMBRE, .szNombre = "MENUPERFIL_BUT_Nombre%d",
+    {.x = 0.0f, .y = kNombreDY, .iId = CMenuPerfil::ID_NOMBRE, .szNombre = juego::widget::PERFIL_NOMBRE,
      .iFlags = kFlagsNombre},
-    {.x = -kLadoDX, .y = kBotonesDY, .iId = CMenuPerfil::ID_REINICIAR, .szNombre = "MENUPERFIL_BUT_Reset%d",
+    {.x = -kLadoDX, .y = kBotonesDY, .iId = CMenuPerfil::ID_REINICIAR, .szNombre = juego::widget::PERFIL_REINICIAR,
      .iFlags = kFlagsPequeno, .szTextoBloqueado = nullptr, .szAyuda = texto::PE90},
-    {.x = kLadoDX, .y = kBotonesDY, .iId = CMenuPerfil::ID_BORRAR, .szNombre = "MENUPERFIL_BUT_Borrar%d",
+    {.x = kLadoDX, .y = kBotonesDY, .iId = CMenuPerfil::ID_BORRAR, .szNombre = juego::widget::PERFIL_BORRAR,
      .iFlags = kFlagsPequeno, .szTextoBloqueado = nullptr, .szAyuda = texto::PE91},
-    {0.0f, kBotonesDY, texto::PE12, CMenuPerfil::ID_NUEVO, "MENUPERFIL_BUT_Nuevo%d"},
+    {0.0f, kBotonesDY, texto::PE12, CMenuPerfil::ID_NUEVO, juego::widget::PERFIL_NUEVO},
 };
 
 // The two buttons of the bottom bar.
 const tazmo::FilaBoton kBotonesBarra[] = {
-    {kPresentacionX, kBarraY, texto::PE80, CMenuPerfil::ID_PRESENTACION, "MENUPERFIL_BUT_Presentacion"},
-    {kSalirX, kBarraY, texto::SALR, CMenuPerfil::ID_SALIR, "MENUPERFIL_BUT_Salir"},
+    {kPresentacionX, kBarraY, texto::PE80, CMenuPerfil::ID_PRESENTACION, juego::widget::PERFIL_PRESENTACION},
+    {kSalirX, kBarraY, texto::SALR, CMenuPerfil::ID_SALIR, juego::widget::PERFIL_SALIR},
 };
 
 bool EnRango(int iId, int iBase) { return iId >= iBase && iId < iBase + NUM_PERFILES; }
@@ -153,7 +153,7 @@ bool CMenuPerfil::CreaPropios()
             return false;
         for (size_t k = 0; k < std::size(kBotonesRanura); ++k) {
             char szNombre[64];
-            std::snprintf(szNombre, sizeof szNombre, kBotonesRanura[k].szNombre, i);
+            std::snprintf(szNombre, sizeof szNombre, "%s%d", kBotonesRanura[k].szNombre, i);
             tazmo::FilaBoton f = kBotonesRanura[k];
             f.x += x;
             f.y += y;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kNombreBoton = "MENUMODOHISTORIA_BUT_Jugar";
+constexpr const char* kNombreBoton = juego::widget::HISTORIA_JUGAR;
 constexpr const char* kCanalFanfarria = "CANAL_FANFARRIAS_ODL";
 
 constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
@@ -49,18 +49,18 @@ float EscalaTitulo(CSPM* p)
 
 const std::array<CMenuPresentacionCapitulo::FilaCapitulo, CMenuPresentacionCapitulo::kNumCapitulos>
     CMenuPresentacionCapitulo::Capitulos = {{
-        {juego::paquete::FONDO_JARDIN, juego::paquete::TEXTO_CAPITULO_01, 7, 6, "Tuto01"},
-        {juego::paquete::FONDO_PRISION, juego::paquete::TEXTO_CAPITULO_02, 2, 5, "Tuto02"},
-        {juego::paquete::FONDO_COCINAS, juego::paquete::TEXTO_CAPITULO_03, 6, 1, "Tuto03"},
-        {juego::paquete::FONDO_ADELETIA, juego::paquete::TEXTO_CAPITULO_04, 2, 0, "Tuto04"},
-        {juego::paquete::FONDO_MAIDA, juego::paquete::TEXTO_CAPITULO_05, 6, 1, "Tuto05"},
-        {juego::paquete::FONDO_LABORATORIO, juego::paquete::TEXTO_CAPITULO_06, 7, 2, "Tuto06"},
-        {juego::paquete::FONDO_PASILLOS, juego::paquete::TEXTO_CAPITULO_07, 7, 3, "Tuto07"},
-        {juego::paquete::FONDO_LIMBO, juego::paquete::TEXTO_CAPITULO_08, 6, 8, "Tuto08"},
-        {juego::paquete::FONDO_LIMBO, juego::paquete::TEXTO_CAPITULO_09, 4, 3, "Tuto09"},
-        {juego::paquete::FONDO_LIMBO, juego::paquete::TEXTO_CAPITULO_10, 7, 8, "Tuto10"},
-        {juego::paquete::FONDO_MAIDA, juego::paquete::TEXTO_CAPITULO_11, 6, 8, "Tuto11"},
-        {juego::paquete::FONDO_BLANCO, juego::paquete::TEXTO_CAPITULO_12, 8, 6, "Tuto12"},
+        {juego::paquete::FONDO_JARDIN, juego::paquete::TEXTO_CAPITULO_01, 7, 6, juego::desbloqueo::TUTO01},
+        {juego::paquete::FONDO_PRISION, juego::paquete::TEXTO_CAPITULO_02, 2, 5, juego::desbloqueo::TUTO02},
+        {juego::paquete::FONDO_COCINAS, juego::paquete::TEXTO_CAPITULO_03, 6, 1, juego::desbloqueo::TUTO03},
+        {juego::paquete::FONDO_ADELETIA, juego::paquete::TEXTO_CAPITULO_04, 2, 0, juego::desbloqueo::TUTO04},
+        {juego::paquete::FONDO_MAIDA, juego::paquete::TEXTO_CAPITULO_05, 6, 1, juego::desbloqueo::TUTO05},
+        {juego::paquete::FONDO_LABORATORIO, juego::paquete::TEXTO_CAPITULO_06, 7, 2, juego::desbloqueo::TUTO06},
+        {juego::paquete::FONDO_PASILLOS, juego::paquete::TEXTO_CAPITULO_07, 7, 3, juego::desbloqueo::TUTO07},
+        {juego::paquete::FONDO_LIMBO, juego::paquete::TEXTO_CAPITULO_08, 6, 8, juego::desbloqueo::TUTO08},
+        {juego::paquete::FONDO_LIMBO, juego::paquete::TEXTO_CAPITULO_09, 4, 3, juego::desbloqueo::TUTO09},
+        {juego::paquete::FONDO_LIMBO, juego::paquete::TEXTO_CAPITULO_10, 7, 8, juego::desbloqueo::TUTO10},
+        {juego::paquete::FONDO_MAIDA, juego::paquete::TEXTO_CAPITULO_11, 6, 8, juego::desbloqueo::TUTO11},
+        {juego::paquete::FONDO_BLANCO, juego::paquete::TEXTO_CAPITULO_12, 8, 6, juego::desbloqueo::TUTO12},
     }};
 
 void CMenuPresentacionCapitulo::VaciaPropios()

@@ -20,28 +20,28 @@ namespace paquete = juego::paquete;
 // The logo and the six mode icons fly out from the middle of the field;
 // the icons' names are the modes' markers.
 const tazmo::FilaIcono kLogo = {paquete::LOGO_ENORME, 512.0f, 412.0f, 256.0f, 1.0f, texto::MP01,
-                                CMenuPrincipal::ID_LOGO, "MENUPRINCIPAL_BUT_BotonGordo",
+                                CMenuPrincipal::ID_LOGO, juego::widget::PRINCIPAL_LOGO,
                                 CBotonIconoTazmo::NUNCA_TOCADO};
 const tazmo::FilaIcono kIconos[CMenuPrincipal::kNumIconos] = {
     {paquete::ICONO_HISTORIA, 150.0f, 250.0f, 128.0f, 0.85f, texto::MP02, CMenuPrincipal::ID_HISTORIA,
-     "MPrin_ModoHistoria"},
+     juego::desbloqueo::MPRIN_MODO_HISTORIA},
     {paquete::ICONO_RAPIDA, 874.0f, 250.0f, 128.0f, 0.85f, texto::MP07, CMenuPrincipal::ID_CONCENTRAR,
-     "MPrin_BotonRapida"},
+     juego::desbloqueo::MPRIN_BOTON_RAPIDA},
     {paquete::ICONO_ARCADE, 130.0f, 412.0f, 128.0f, 0.85f, texto::MP09, CMenuPrincipal::ID_ATAQUES,
-     "MPrin_BotonAtaques"},
+     juego::desbloqueo::MPRIN_BOTON_ATAQUES},
     {paquete::ICONO_SELLOS, 894.0f, 412.0f, 128.0f, 0.85f, texto::MP08, CMenuPrincipal::ID_SOLO_SELLOS,
-     "MPrin_BotonSoloSellos"},
+     juego::desbloqueo::MPRIN_BOTON_SOLO_SELLOS},
     {paquete::ICONO_COFRE, 150.0f, 575.0f, 128.0f, 0.85f, texto::MP04, CMenuPrincipal::ID_COFRE,
-     "MPrin_BotonCofreTesoro"},
+     juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO},
     {paquete::ICONO_CREDITOS, 874.0f, 575.0f, 128.0f, 0.85f, texto::MP25, CMenuPrincipal::ID_CREDITOS,
-     "MPrin_BotonCreditos"},
+     juego::desbloqueo::MPRIN_BOTON_CREDITOS},
 };
 
 // The three text buttons along the bottom.
 const tazmo::FilaBoton kBotones[3] = {
-    {200.0f, 740.0f, texto::MP06, CMenuPrincipal::ID_PERFIL, "MENUPRINCIPAL_BUT_Perfil"},
-    {512.0f, 740.0f, texto::MP03, CMenuPrincipal::ID_OPCIONES, "MENUPRINCIPAL_BUT_Opciones"},
-    {824.0f, 740.0f, texto::MP05, CMenuPrincipal::ID_SALIR, "MENUPRINCIPAL_BUT_Salir"},
+    {200.0f, 740.0f, texto::MP06, CMenuPrincipal::ID_PERFIL, juego::widget::PRINCIPAL_PERFIL},
+    {512.0f, 740.0f, texto::MP03, CMenuPrincipal::ID_OPCIONES, juego::widget::PRINCIPAL_OPCIONES},
+    {824.0f, 740.0f, texto::MP05, CMenuPrincipal::ID_SALIR, juego::widget::PRINCIPAL_SALIR},
 };
 
 // The title slides down into place.
@@ -98,7 +98,7 @@ bool CMenuPrincipal::CreaPropios()
         if (!CreaBoton(*apBotones[i], kBotones[i], false)) return false;
     // The explanation is built when it is shown.
     if (!NuevoPropio(m_pMensaje) || !NuevoPropio(m_pDificultad)) return false;
-    m_pDificultad->Inicia(ID_DIFICULTAD, "Box_Dificultad");
+    m_pDificultad->Inicia(ID_DIFICULTAD, juego::widget::PRINCIPAL_DIFICULTAD);
 
     if (!NuevoPropio(m_pComoSeJuega) ||
         !m_pComoSeJuega->Crea(kFlagsComoSeJuega, kFuenteComoSeJuega, CodigoFLI(texto::COMO_SE_JUEGA_SIGUIENTE),
@@ -171,7 +171,7 @@ bool CMenuPrincipal::PreparaExplicacion()
     if (!m_pMensaje) return false;
     if (m_pMensaje->Padre() == this) return true;
     return m_pMensaje->Inicia(true, nullptr, CodigoFLI(texto::MP30), 1, kBotonExplicacion, CMsgBoxTazmo::AJUSTA_TEXTO,
-                              ID_MENSAJE, "MENUMODOHISTORIA_MsgBox3");
+                              ID_MENSAJE, juego::widget::HISTORIA_CAJA3);
 }
 
 void CMenuPrincipal::EligeDificultad(int iDificultad)

@@ -7,6 +7,7 @@
 // difficulty box, whose answer becomes the profile's difficulty and starts
 // the mode; exit, Escape and the right button go back to the profile screen.
 #pragma once
+#include "game/CatalogoJuego.h"
 #include "game/screens/BaseMenu.h"
 
 class CBotonIconoTazmo;
@@ -40,7 +41,7 @@ public:
     enum { MODO_HISTORIA = 0, MODO_SOLO_SELLOS = 1, MODO_ATAQUES = 2, MODO_CONCENTRAR = 3 };
     static constexpr int kNumIconos = 6;
     static constexpr int kNumPaginas = 8;
-    static constexpr const char* kMarcadorExplicacion = "ExplicacionMenuPrincipal";
+    static constexpr const char* kMarcadorExplicacion = juego::desbloqueo::EXPLICACION_MENU_PRINCIPAL;
 
     CMenuPrincipal() = default;
 

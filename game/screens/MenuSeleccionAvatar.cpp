@@ -30,7 +30,7 @@ const Lugar kLugares[CMenuSeleccionAvatar::kNumPersonajes] = {
 constexpr float kRetratoSobreBoton = 128.0f;
 
 const tazmo::FilaBoton kVolver = {840.0f, 700.0f, juego::texto::MA00, CMenuSeleccionAvatar::ID_VOLVER,
-                           "MENUSELAVATAR_BUT_Volver"};
+                           juego::widget::AVATAR_VOLVER};
 
 // The opening, as the help panels: a zoom from 0.7 and a fade over 15
 // steps, the dark backdrop sliding down from above.
@@ -82,7 +82,7 @@ bool CMenuSeleccionAvatar::CreaPropios()
         m_pSPMFondo->PonEscala(kAnchoFondo / s->GetAmplada(), kAltoFondo / s->GetAlcada());
     for (int i = 0; i < kNumPersonajes; ++i) {
         char szNombre[CMenuObj::kLongitudNombre];
-        std::snprintf(szNombre, sizeof szNombre, "MENUSELAVATAR_BUT_Perso%d", i);
+        std::snprintf(szNombre, sizeof szNombre, "%s%d", juego::widget::AVATAR_PERSONAJE, i);
         tazmo::FilaBoton f = {kLugares[i].x, kLugares[i].y, nullptr, ID_PRIMER_PERSONAJE + i, szNombre,
                               kFlagsPersonaje};
         f.iCodigoTexto = CodigoNombre(i);

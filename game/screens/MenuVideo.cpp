@@ -34,9 +34,10 @@ struct FilaButo {
     const char* szNombre;
 };
 const FilaButo kBotones[] = {
-    {300.0f, 340.0f, 242.0f, 64.0f, juego::texto::MV01, CMenuVideo::ID_PANTALLA_COMPLETA, "MENUVIDEO_BUT_FullScreen"},
-    {300.0f, 405.0f, 242.0f, 64.0f, juego::texto::MV02, CMenuVideo::ID_FILTRADO, "MENUVIDEO_BUT_Blending"},
-    {300.0f, 600.0f, 242.0f, 64.0f, juego::texto::MV03, CMenuVideo::ID_VOLVER, "MENUVIDEO_BUT_Volver"},
+    {300.0f, 340.0f, 242.0f, 64.0f, juego::texto::MV01, CMenuVideo::ID_PANTALLA_COMPLETA,
+     juego::widget::VIDEO_PANTALLA_COMPLETA},
+    {300.0f, 405.0f, 242.0f, 64.0f, juego::texto::MV02, CMenuVideo::ID_FILTRADO, juego::widget::VIDEO_FILTRADO},
+    {300.0f, 600.0f, 242.0f, 64.0f, juego::texto::MV03, CMenuVideo::ID_VOLVER, juego::widget::VIDEO_VOLVER},
 };
 
 int Flags() { return g_pPreferencias ? g_pPreferencias->m_iFlags : 0; }

@@ -2,6 +2,7 @@
 
 #include "game/CatalogoJuego.h"
 #include "game/play/CatalogoNiveles.h"
+#include "game/profiles/Marcadores.h"
 
 namespace historia {
 
@@ -41,8 +42,12 @@ bool EsEtapaLineaMaxima(int iEtapa)
 }
 
 const char* const MarcadoresCreditos[kNumMarcadoresCreditos] = {
-    "MTrofeo_36", "MGaleria_9",          "MGaleria_0",  "MGaleria_8", "MGaleria_18",
-    "MGaleria_27", "MGaleria_22", "MPrin_BotonCreditos", "MGalSello_8", "BoxDif_3",
+    NombreMarcador(MARCADOR_PRIMER_TROFEO + 36),   NombreMarcador(MARCADOR_PRIMERA_GALERIA + 9),
+    NombreMarcador(MARCADOR_PRIMERA_GALERIA + 0),  NombreMarcador(MARCADOR_PRIMERA_GALERIA + 8),
+    NombreMarcador(MARCADOR_PRIMERA_GALERIA + 18), NombreMarcador(MARCADOR_PRIMERA_GALERIA + 27),
+    NombreMarcador(MARCADOR_PRIMERA_GALERIA + 22), juego::desbloqueo::MPRIN_BOTON_CREDITOS,
+    NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + 8), juego::desbloqueo::BOX_DIF_3,
 };
+const char* const kTrofeoCreditos = NombreMarcador(MARCADOR_PRIMER_TROFEO + 37);
 
 } // namespace historia

@@ -46,6 +46,6 @@ bool EsEtapaLineaMaxima(int iEtapa);
 // whole pass through them.
 constexpr int kNumMarcadoresCreditos = 10;
 extern const char* const MarcadoresCreditos[kNumMarcadoresCreditos];
-constexpr const char* kTrofeoCreditos = "MTrofeo_37";
+extern const char* const kTrofeoCreditos;
 
 } // namespace historia

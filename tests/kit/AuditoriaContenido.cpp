@@ -99,6 +99,8 @@ public:
             if (!Lee(f.nombre)) Falta("missing from the data");
             break;
         case TipoContenido::FicheroUsuario: break; // written at run time
+        case TipoContenido::Desbloqueo:
+        case TipoContenido::Widget: break; // names the game gives, no content
         }
     }
 
@@ -318,7 +320,7 @@ std::vector<std::string> AuditaContenido(std::span<const FilaCatalogo> filas, co
 namespace {
 
 // Names that must differ from each other: data files of every kind, text
-// codes, sound slots, music slots.
+// codes, sound slots, music slots, profile markers and widget names.
 int EspacioDeNombres(TipoContenido t)
 {
     switch (t) {
@@ -326,6 +328,8 @@ int EspacioDeNombres(TipoContenido t)
     case TipoContenido::TextosTecla: return 1;
     case TipoContenido::RanuraSonido: return 2;
     case TipoContenido::RanuraMusica: return 3;
+    case TipoContenido::Desbloqueo:
+    case TipoContenido::Widget: return 4;
     default: return 0;
     }
 }

@@ -13,8 +13,10 @@
 
 #include "engine/core/Temporizador.h"
 #include "engine/ui/MenuJapSecuencia.h"
+#include "game/CatalogoJuego.h"
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/MenuJuego.h"
+#include "game/profiles/Marcadores.h"
 #include "game/profiles/Perfiles.h"
 #include "game/screens/HistoriaTerminada.h"
 #include "game/screens/MenuCreditos.h"
@@ -193,8 +195,8 @@ void PrimerCamino(CCamino& camino)
     juego.Pasos(kPasosAsentar);
     camino.Guarda(juego, "03_perfil");
 
-    if (!juego.Pulsa("MENUPERFIL_BUT_Nuevo0") || !CajaPerfil(juego) ||
-        !juego.Escribe("MENUPERFIL_MsgBox3_Input", "Ana"))
+    if (!juego.Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0)) || !CajaPerfil(juego) ||
+        !juego.Escribe(CMsgBoxTazmo::NombreEntrada(juego::widget::PERFIL_CAJA3), "Ana"))
         return camino.Falla("04_menu_principal", "no profile could be made");
     juego.Tecla(TECLA_ENTER);
     if (!CajaPerfil(juego)) return camino.Falla("04_menu_principal", "the profile was not saved");
@@ -205,14 +207,14 @@ void PrimerCamino(CCamino& camino)
     // Its explanation, told once, answered.
     if (Abierta(juego, pPrincipal->Mensaje(), pPrincipal)) {
         juego.Pasos(5);
-        juego.Pulsa("MSGBOXTAZMO_Boton0");
+        juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
         for (int i = 0; i < 90 && pPrincipal->Mensaje()->Padre(); ++i) juego.Paso();
     }
     juego.MueveRaton(1010.0f, 20.0f);
     juego.Pasos(kPasosAsentar);
     camino.Guarda(juego, "04_menu_principal");
 
-    if (!juego.Pulsa("MENUPRINCIPAL_BUT_Opciones") || !Quieta(juego, M()->PantallaDe<IdPantalla::OPCIONES>()))
+    if (!juego.Pulsa(juego::widget::PRINCIPAL_OPCIONES) || !Quieta(juego, M()->PantallaDe<IdPantalla::OPCIONES>()))
         camino.Falla("05_opciones", "the options screen did not come");
     else {
         juego.MueveRaton(1010.0f, 20.0f);
@@ -227,11 +229,11 @@ void PrimerCamino(CCamino& camino)
         camino.Guarda(juego, "06_creditos");
     }
 
-    if (!Abre(juego, pPrincipal) || !juego.Pulsa("MPrin_ModoHistoria") ||
+    if (!Abre(juego, pPrincipal) || !juego.Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA) ||
         !Abierta(juego, pPrincipal->Dificultad(), pPrincipal))
         return camino.Falla("07_mapa", "the difficulty box did not come");
     juego.Pasos(5);
-    if (!juego.Pulsa("BoxDif_0") || !Quieta(juego, M()->PantallaDe<IdPantalla::MAPA_HISTORIA>()) ||
+    if (!juego.Pulsa(juego::desbloqueo::BOX_DIF_0) || !Quieta(juego, M()->PantallaDe<IdPantalla::MAPA_HISTORIA>()) ||
         !kit::EsperaMapaQuieto(juego, 1500))
         return camino.Falla("07_mapa", "the story map did not settle");
     juego.Pasos(kPasosAsentar);
@@ -250,7 +252,7 @@ void Tutorial(CCamino& camino)
     camino.Guarda(juego, "08_juego");
 
     CMenuObj* pPausa = M()->PantallaDe<IdPantalla::EN_JUEGO>();
-    if (!partida.Pulsa("MENUJUEGOFINAL_BUT_Pausa")) return camino.Falla("09_pausa", "no pause button");
+    if (!partida.Pulsa(juego::widget::JUEGO_PAUSA)) return camino.Falla("09_pausa", "no pause button");
     for (int i = 0; i < 120 && (!pPausa->Padre() || pPausa->EnTransicion()); ++i) juego.Paso();
     if (!pPausa->Padre()) return camino.Falla("09_pausa", "the pause menu did not open");
     juego.Pasos(kPasosAsentar);
@@ -311,7 +313,7 @@ void Cofre(CCamino& camino)
         // The viewer opens on the first character of the list.
         if (p.p == M()->PantallaDe<IdPantalla::PERSONAJES>()) {
             CMenuObj* pVisor = M()->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
-            if (!juego.Pulsa("MPerso_0") || !Quieta(juego, pVisor)) {
+            if (!juego.Pulsa(NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 0)) || !Quieta(juego, pVisor)) {
                 camino.Falla("13_cofre_visor", "the character viewer did not come");
                 continue;
             }

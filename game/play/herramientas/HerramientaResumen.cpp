@@ -4,7 +4,6 @@
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Sistema2D.h"
 #include "game/CatalogoJuego.h"
-#include "game/play/WidgetsJuego.h"
 #include "game/play/herramientas/ContextoJuego.h"
 #include "game/play/herramientas/Herramienta.h"
 #include "game/screens/widgets/BotonTazmo.h"
@@ -43,8 +42,8 @@ constexpr int kFuenteEtiqueta = CHerramientaResumen::kFuenteEtiqueta, kFormatoEt
 constexpr float kContinuarInicialX = 512.0f, kContinuarInicialY = 650.0f;
 constexpr float kContinuarFinalX = 320.0f, kContinuarFinalY = 720.0f;
 constexpr float kReiniciarX = 704.0f, kReiniciarY = 720.0f;
-constexpr const char* kNombreContinuar = widgets_juego::CONTINUAR;
-constexpr const char* kNombreReiniciar = widgets_juego::REINICIAR;
+constexpr const char* kNombreContinuar = juego::widget::RESUMEN_CONTINUAR;
+constexpr const char* kNombreReiniciar = juego::widget::RESUMEN_REINICIAR;
 
 constexpr float kPasoFundido = 0.1f;
 constexpr float kPasoRevelado = 0.1f;   // a new line every ten steps

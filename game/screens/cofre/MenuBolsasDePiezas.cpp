@@ -18,7 +18,7 @@ constexpr float kCentroX = 512.0f, kCentroY = 420.0f;
 constexpr float kRadioElipse = 375.0f, kAchatado = 0.55f;
 constexpr float kRadio = 128.0f, kEscala = 1.0f;
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuBolsasDePiezas::ID_VOLVER,
-                           "MenuBolsasDePiezas_BUT_Volver"};
+                           juego::widget::BOLSAS_VOLVER};
 constexpr float kDosPi = 6.2831853f;
 
 // The piece sets, bag by bag.
@@ -50,7 +50,7 @@ bool CMenuBolsasDePiezas::CreaPropios()
     // The bags fly out of the middle of the field.
     for (int i = 0; i < kNumBolsas; ++i) {
         char szNombre[CMenuObj::kLongitudNombre];
-        std::snprintf(szNombre, sizeof szNombre, "MBolsa_%d", i);
+        std::snprintf(szNombre, sizeof szNombre, "%s%d", juego::desbloqueo::MBOLSA, i);
         tazmo::FilaIcono f = {juego::paquete::ICO_BOLSA, 0.0f, 0.0f, kRadio, kEscala, juego::texto::TMB1,
                        ID_PRIMERA_BOLSA + i, szNombre};
         PosicionBolsa(i, &f.x, &f.y);

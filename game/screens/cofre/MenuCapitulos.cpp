@@ -23,7 +23,7 @@ namespace {
 
 constexpr float kCentroX = 512.0f, kCentroY = 384.0f;
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuCapitulos::ID_VOLVER,
-                                  "MenuCapitulos_BUT_Volver"};
+                                  juego::widget::CAPITULOS_VOLVER};
 // Our chapter medallion is 224 points across: at 0.5 it is 112, and 123
 // when focused, so the icons of a column, 120 points apart, never touch.
 constexpr float kRadioX = 128.0f, kRadioY = 90.0f, kEscala = 0.5f;
@@ -74,7 +74,7 @@ std::string CMenuCapitulos::Escena(int c, int p)
     return e ? e->JAPSECOUTRO : std::string();
 }
 
-std::string CMenuCapitulos::Marcador(int c) { return "MCapitulos_" + std::to_string(c); }
+std::string CMenuCapitulos::Marcador(int c) { return juego::desbloqueo::MCAPITULOS + std::to_string(c); }
 
 bool CMenuCapitulos::Reproduciendo() const { return m_pJapSecTazmo && m_pJapSecTazmo->EstaCargado(); }
 

@@ -16,24 +16,24 @@ constexpr float kRadio = 128.0f, kEscala = 0.85f;
 // In id order; each carries its chest marker as its name.
 const tazmo::FilaIcono kIconos[CMenuCofreTesoro::kNumIconos] = {
     {juego::paquete::ICO_PERSONAJES, 256.0f, 300.0f, kRadio, kEscala, juego::texto::TMPE,
-     CMenuCofreTesoro::ID_PERSONAJES, "MCofre_Personajes"},
+     CMenuCofreTesoro::ID_PERSONAJES, juego::desbloqueo::MCOFRE_PERSONAJES},
     {juego::paquete::ICO_CAPITULOS, 512.0f, 300.0f, kRadio, kEscala, juego::texto::TMCA,
-     CMenuCofreTesoro::ID_CAPITULOS, "MCofre_Capitulos"},
+     CMenuCofreTesoro::ID_CAPITULOS, juego::desbloqueo::MCOFRE_CAPITULOS},
     {juego::paquete::ICO_GALERIA, 768.0f, 300.0f, kRadio, kEscala, juego::texto::TMGA,
-     CMenuCofreTesoro::ID_GALERIA, "MCofre_Galeria"},
+     CMenuCofreTesoro::ID_GALERIA, juego::desbloqueo::MCOFRE_GALERIA},
     {juego::paquete::ICO_BOLSA, 1024.0f, 300.0f, kRadio, kEscala, juego::texto::TMBO,
-     CMenuCofreTesoro::ID_BOLSAS, "MCofre_BolsasPiezas"},
+     CMenuCofreTesoro::ID_BOLSAS, juego::desbloqueo::MCOFRE_BOLSAS_PIEZAS},
     {juego::paquete::ICO_TROFEOS, 347.0f, 530.0f, kRadio, kEscala, juego::texto::TMTR,
-     CMenuCofreTesoro::ID_TROFEOS, "MCofre_Trofeos"},
+     CMenuCofreTesoro::ID_TROFEOS, juego::desbloqueo::MCOFRE_TROFEOS},
     {juego::paquete::ICO_SELLOS, 680.0f, 530.0f, kRadio, kEscala, juego::texto::TMSE,
-     CMenuCofreTesoro::ID_SELLOS, "MCofre_Sellos"},
+     CMenuCofreTesoro::ID_SELLOS, juego::desbloqueo::MCOFRE_SELLOS},
     {juego::paquete::ICO_MUSICA_Y_SONIDO, 1013.0f, 530.0f, kRadio, kEscala, juego::texto::TMMU,
-     CMenuCofreTesoro::ID_MUSICA, "MCofre_Musica"},
+     CMenuCofreTesoro::ID_MUSICA, juego::desbloqueo::MCOFRE_MUSICA},
 };
 // The piece-bag and music icons are built but not shown.
 constexpr bool kVisible[CMenuCofreTesoro::kNumIconos] = {true, true, true, false, true, true, false};
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuCofreTesoro::ID_VOLVER,
-                           "MENUCOFRETESORO_BUT_Volver"};
+                           juego::widget::COFRE_VOLVER};
 
 } // namespace
 

@@ -83,14 +83,15 @@ const char* CMenuGaleria::Miniatura(int i) { return i >= 0 && i < kElementos ? k
 
 const char* CMenuGaleria::Imagen(int i) { return i >= 0 && i < kElementos ? FilaImagen(i).paquete : nullptr; }
 
-std::string CMenuGaleria::Marcador(int i) { return "MGaleria_" + std::to_string(i); }
+std::string CMenuGaleria::Marcador(int i) { return juego::desbloqueo::MGALERIA + std::to_string(i); }
 
 // ---------------------------------------------------------------------------
 // Creation
 
 CMenuGaleria::CMenuGaleria()
-    : CMenuPaginado({kHuecos, kPaginas, kElementos, ID_ANTERIOR, ID_SIGUIENTE, ID_IMAGEN, "MenuPersonajes_BUT_Anterior",
-                     "MenuPersonajes_BUT_Anterior", "MenuPersonajes_BUT_Volver", juego::texto::TMP1})
+    : CMenuPaginado({kHuecos, kPaginas, kElementos, ID_ANTERIOR, ID_SIGUIENTE, ID_IMAGEN,
+                     juego::widget::PERSONAJES_ANTERIOR, juego::widget::PERSONAJES_ANTERIOR,
+                     juego::widget::PERSONAJES_VOLVER, juego::texto::TMP1})
 {
 }
 
@@ -116,7 +117,7 @@ bool CMenuGaleria::AbreElemento(int k, int i)
            m_pImagen->Inicia(szImagen, 0, kSonidoFoco, kSonidoPulsar, kPosHuecos[k].x, kPosHuecos[k].y, kCentroX,
                              kCentroY, true, kCentroX, kCentroY, 1.0f, -1,
                              CBotonIconoTazmo::PULSACION_CORTA | CBotonIconoTazmo::SIN_CRECER, ID_IMAGEN,
-                             "MenuPersonajes_BUT_Imagen");
+                             juego::widget::PERSONAJES_IMAGEN);
 }
 
 CMenuObj* CMenuGaleria::DestinoVolver()

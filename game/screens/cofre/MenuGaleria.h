@@ -25,7 +25,7 @@ public:
     // Item i's thumbnail package and full picture (null outside 0..44).
     static const char* Miniatura(int i);
     static const char* Imagen(int i);
-    // Item i's marker, "MGaleria_i".
+    // Item i's marker, juego::desbloqueo::MGALERIA followed by i.
     static std::string Marcador(int i);
 
     bool ImagenAbierta() const { return ElementoAbierto(); }

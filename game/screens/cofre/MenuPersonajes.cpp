@@ -15,7 +15,7 @@
 namespace {
 
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuPersonajes::ID_VOLVER,
-                           "MenuPersonajes_BUT_Volver"};
+                           juego::widget::PERSONAJES_VOLVER};
 constexpr float kRetratoSobreBoton = 128.0f;
 
 // The rows of the list: who (by name) and where its button's top band is
@@ -57,7 +57,7 @@ bool CMenuPersonajes::CreaPropios()
         const Personaje* p = PersonajeDeFila(i);
         if (!p) return false;
         char szNombre[CMenuObj::kLongitudNombre];
-        std::snprintf(szNombre, sizeof szNombre, "MPerso_%d", p->m_iMarcador);
+        std::snprintf(szNombre, sizeof szNombre, "%s%d", juego::desbloqueo::MPERSO, p->m_iMarcador);
         tazmo::FilaBoton f = {kFilas[i].x, kFilas[i].y, nullptr, ID_PRIMER_PERSONAJE + i, szNombre,
                               CBotonTazmo::ESTRECHO};
         f.iCodigoTexto = p->m_iCodigoNombre;

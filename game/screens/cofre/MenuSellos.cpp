@@ -108,7 +108,7 @@ std::string CMenuSellos::Marcador(int i)
     // The figures' table says which marker a won figure unlocks; the seal
     // shows that one, so a won figure always shows its own seal.
     if (i < 0 || i >= kElementos) return {};
-    return "MGalSello_" + std::to_string(TablaFigurasGaleria[static_cast<size_t>(i)].m_iSello);
+    return juego::desbloqueo::MGAL_SELLO + std::to_string(TablaFigurasGaleria[static_cast<size_t>(i)].m_iSello);
 }
 
 float CMenuSellos::PasoVista(float v, bool bAbierto)
@@ -120,8 +120,9 @@ float CMenuSellos::PasoVista(float v, bool bAbierto)
 // Creation and release
 
 CMenuSellos::CMenuSellos()
-    : CMenuPaginado({kHuecos, kPaginas, kElementos, ID_ANTERIOR, ID_SIGUIENTE, ID_IMAGEN, "MenuSellos_BUT_Anterior",
-                     "MenuSellos_BUT_Anterior", "MenuSellos_BUT_Volver", nullptr})
+    : CMenuPaginado({kHuecos, kPaginas, kElementos, ID_ANTERIOR, ID_SIGUIENTE, ID_IMAGEN,
+                     juego::widget::SELLOS_ANTERIOR, juego::widget::SELLOS_ANTERIOR, juego::widget::SELLOS_VOLVER,
+                     nullptr})
 {
 }
 
@@ -169,7 +170,7 @@ bool CMenuSellos::AbreElemento(int, int i)
     if (RecursosCargados()) tazmo::MarcaSPM(m_pSPMSelloGrande, true);
     return m_pImagen->Inicia(juego::paquete::CUADRO_NEGRO, 0, kSonidoFoco, kSonidoPulsar, kCentroX, kCentroY, kCentroX,
                              kCentroY, true, kRadioVelo, kRadioVelo, kEscalaVelo, -1, 0, ID_IMAGEN,
-                             "MenuSellos_BUT_Imagen");
+                             juego::widget::SELLOS_IMAGEN);
 }
 
 CMenuObj* CMenuSellos::DestinoVolver() { return Navegacion() ? Navegacion()->Pantalla(IdPantalla::COFRE) : nullptr; }

@@ -17,7 +17,8 @@
 
 namespace {
 
-const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuTrofeos::ID_VOLVER, "MenuSellos_BUT_Volver"};
+const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CMenuTrofeos::ID_VOLVER,
+                                  juego::widget::SELLOS_VOLVER};
 constexpr float kRadioTrofeo = 110.0f;
 // The shelf's places and scales are laid out for trophy pictures of about
 // 100 by 128 points; ours are 200 by 256, so the shelf draws them at half
@@ -83,7 +84,7 @@ const CMenuTrofeos::FilaTrofeo kTrofeos[CMenuTrofeos::kNumTrofeos] = {
 
 const CMenuTrofeos::FilaTrofeo& CMenuTrofeos::Fila(int i) { return kTrofeos[std::clamp(i, 0, kNumTrofeos - 1)]; }
 
-std::string CMenuTrofeos::Marcador(int i) { return "MTrofeo_" + std::to_string(Fila(i).iTrofeo); }
+std::string CMenuTrofeos::Marcador(int i) { return juego::desbloqueo::MTROFEO + std::to_string(Fila(i).iTrofeo); }
 
 void CMenuTrofeos::VaciaPropios()
 {
@@ -123,7 +124,7 @@ void CMenuTrofeos::AbreCaja(int i)
     if (m_bCajaAbierta || i < 0 || i >= kNumTrofeos) return;
     const BotonMensaje aceptar = {CodigoFLI(juego::texto::ACEP), -1, true, false};
     if (!m_pCaja->Inicia(true, nullptr, CodigoFLI(kTrofeos[i].szTexto), 1, &aceptar,
-                         CMsgBoxTazmo::AJUSTA_TEXTO, ID_CAJA, "MENUTROFEOS_MsgBox"))
+                         CMsgBoxTazmo::AJUSTA_TEXTO, ID_CAJA, juego::widget::TROFEOS_CAJA))
         return;
     m_iMostrado = i;
     ColocaBajoImagen();

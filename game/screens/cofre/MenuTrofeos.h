@@ -23,7 +23,7 @@ public:
 
     // One trophy of the cabinet.
     struct FilaTrofeo {
-        int iTrofeo;  // n of its marker "MTrofeo_n"
+        int iTrofeo;  // n of its marker, juego::desbloqueo::MTROFEO followed by n
         int iPaquete; // 0..2: Trofeos1..3
         int iFrame;
         float x, y, fEscala;

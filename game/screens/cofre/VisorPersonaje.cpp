@@ -22,19 +22,19 @@ namespace {
 
 constexpr float kRadio = 128.0f;
 const tazmo::FilaBoton kVolver = {824.0f, 740.0f, juego::texto::MP05, CVisorPersonaje::ID_VOLVER,
-                           "VISOR_PERSONAJE_BUT_Volver"};
+                           juego::widget::VISOR_VOLVER};
 
 // In id order, flying out of the middle of the field. The drum plays its
 // voice instead of the press sound.
 const tazmo::FilaIcono kIconos[CVisorPersonaje::kNumIconos] = {
     {juego::paquete::ICO_CAPITULOS, 385.0f, 650.0f, kRadio, 0.5f, juego::texto::MAHI, 0,
-     "VISOR_PERSONAJE_BUT_HistoriaPersonaje"},
+     juego::widget::VISOR_HISTORIA},
     {juego::paquete::ICO_GALERIA, 575.0f, 650.0f, kRadio, 0.5f, juego::texto::TMG1, 1,
-     "VISOR_PERSONAJE_BUT_GaleriaPersonaje"},
+     juego::widget::VISOR_GALERIA},
     {.szPaquete = juego::paquete::ICONO_TAMBOR, .x = 950.0f, .y = 540.0f, .fRadio = kRadio, .fEscala = 0.5f,
-     .szAyuda = juego::texto::MAVO, .iId = 2, .szNombre = "VISOR_PERSONAJE_BUT_LanzarVoz", .szSonidoPulsar = nullptr},
-    {juego::paquete::FLECHA_IZQUIERDA, 495.0f, 350.0f, kRadio, 1.0f, nullptr, 3, "VISOR_PERSONAJE_BUT_Izquierda"},
-    {juego::paquete::FLECHA_DERECHA, 950.0f, 350.0f, kRadio, 1.0f, nullptr, 4, "VISOR_PERSONAJE_BUT_Derecha"},
+     .szAyuda = juego::texto::MAVO, .iId = 2, .szNombre = juego::widget::VISOR_VOZ, .szSonidoPulsar = nullptr},
+    {juego::paquete::FLECHA_IZQUIERDA, 495.0f, 350.0f, kRadio, 1.0f, nullptr, 3, juego::widget::VISOR_IZQUIERDA},
+    {juego::paquete::FLECHA_DERECHA, 950.0f, 350.0f, kRadio, 1.0f, nullptr, 4, juego::widget::VISOR_DERECHA},
 };
 // The character's gallery icon is built but not shown.
 constexpr bool kVisible[CVisorPersonaje::kNumIconos] = {true, false, true, true, true};
@@ -139,7 +139,7 @@ bool CVisorPersonaje::CreaPropios()
     // The story box, ready but shown only when asked for.
     const BotonMensaje aceptar = {CodigoFLI(juego::texto::ACEP), -1, true, false};
     if (!NuevoPropio(m_pCaja) || !m_pCaja->Inicia(true, nullptr, m_pRegistro->m_iCodigoHistoria, 1, &aceptar,
-                                     CMsgBoxTazmo::AJUSTA_TEXTO, ID_CAJA, "VISOR_PERSONAJE_Box"))
+                                     CMsgBoxTazmo::AJUSTA_TEXTO, ID_CAJA, juego::widget::VISOR_CAJA))
         return false;
     m_nImagenes = NumImagenes(m_pRegistro);
     for (int k = 0; k < m_nImagenes; ++k)

@@ -28,10 +28,10 @@ int32_t Codigo(const char* sz) { return sz ? CodigoFLI(sz) : -1; }
 } // namespace
 
 const CMsgBoxDificultad::Fila CMsgBoxDificultad::kFilas[kNumBotones] = {
-    {340.0f, 332.0f, juego::texto::DIF0, juego::texto::DIFA, nullptr, false, "BoxDif_0"},
-    {715.0f, 332.0f, juego::texto::DIF1, juego::texto::DIFB, nullptr, false, "BoxDif_1"},
-    {340.0f, 450.0f, juego::texto::DIF2, juego::texto::DIFC, nullptr, false, "BoxDif_2"},
-    {715.0f, 450.0f, juego::texto::DIF3, juego::texto::DIFD, juego::texto::MP31, false, "BoxDif_3"},
+    {340.0f, 332.0f, juego::texto::DIF0, juego::texto::DIFA, nullptr, false, juego::desbloqueo::BOX_DIF_0},
+    {715.0f, 332.0f, juego::texto::DIF1, juego::texto::DIFB, nullptr, false, juego::desbloqueo::BOX_DIF_1},
+    {340.0f, 450.0f, juego::texto::DIF2, juego::texto::DIFC, nullptr, false, juego::desbloqueo::BOX_DIF_2},
+    {715.0f, 450.0f, juego::texto::DIF3, juego::texto::DIFD, juego::texto::MP31, false, juego::desbloqueo::BOX_DIF_3},
     {512.0f, 540.0f, juego::texto::VOLV, nullptr, nullptr, true, ""},
 };
 

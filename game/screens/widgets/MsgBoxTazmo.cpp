@@ -159,7 +159,7 @@ bool CMsgBoxTazmo::Construye(bool bGrande, const char* szTexto, int nBotones, co
     m_pTexto->PonAlfa(0);
 
     if (bEntrada) {
-        const std::string sEntrada = std::string(Nombre()) + "_Input";
+        const std::string sEntrada = NombreEntrada(Nombre());
         m_pEntrada = new CInputText;
         if (!m_pEntrada->Inicia(kEntradaX, fTextoY + fAltoTexto + kSeparacion - kEntradaAlto, kEntradaAncho,
                                 kEntradaAlto, kLongitudEntrada, kModoEntrada, kFuente, kEstiloEntrada, kIdEntrada,
@@ -172,7 +172,7 @@ bool CMsgBoxTazmo::Construye(bool bGrande, const char* szTexto, int nBotones, co
     const int n = nBotones < kMaxBotones ? nBotones : kMaxBotones;
     for (int i = 0; i < n; ++i) {
         char szBoton[32];
-        std::snprintf(szBoton, sizeof szBoton, "MSGBOXTAZMO_Boton%d", i);
+        std::snprintf(szBoton, sizeof szBoton, "%s%d", juego::widget::CAJA_BOTON, i);
         const float y = g + fTextoY + fAltoTexto + kSeparacion + static_cast<float>(kAltoBoton * i);
         m_apBotones[i] = new CBotonTazmo;
         if (!m_apBotones[i]->Inicia(kSonidoFoco, kSonidoPulsar, kCentroX, y, pBotones[i].idTexto, kTextoBloqueado,
@@ -192,6 +192,8 @@ bool CMsgBoxTazmo::Construye(bool bGrande, const char* szTexto, int nBotones, co
     if (m_pEntrada) AnadeHijo(false, m_pEntrada, false, false);
     return true;
 }
+
+std::string CMsgBoxTazmo::NombreEntrada(const char* szCaja) { return std::string(szCaja) + "_Input"; }
 
 const char* CMsgBoxTazmo::TextoEntrada() const { return m_pEntrada ? m_pEntrada->Texto() : ""; }
 

@@ -12,6 +12,7 @@
 #include "game/screens/widgets/AyudasTazmo.h"
 
 #include <cstdint>
+#include <string>
 
 class CBotonTazmo;
 class CCuadreText;
@@ -68,6 +69,8 @@ public:
                 int iFlags, int iId, const char* szNombre);
     // The input line's text, "" without one.
     const char* TextoEntrada() const;
+    // The name of the input line of the box named szCaja.
+    static std::string NombreEntrada(const char* szCaja);
     void LiberaSiCreado();
     bool EstaCreado() const { return m_bCreado; }
 

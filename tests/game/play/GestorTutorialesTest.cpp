@@ -10,7 +10,6 @@
 #include "game/play/BolaTablero.h"
 #include "game/play/GestorTutoriales.h"
 #include "game/play/MenuJuego.h"
-#include "game/play/WidgetsJuego.h"
 #include "game/play/Solucionador.h"
 #include "game/profiles/Marcadores.h"
 #include "game/screens/MenuMaestro.h"
@@ -55,7 +54,7 @@ std::vector<CBolaTablero*> EnOrden(const CLista& l)
 
 CBotonTazmo* Boton(CPartidaPrueba& p)
 {
-    return dynamic_cast<CBotonTazmo*>(p.JuegoPrueba().Busca(widgets_juego::TUTORIAL));
+    return dynamic_cast<CBotonTazmo*>(p.JuegoPrueba().Busca(juego::widget::TUTORIAL));
 }
 
 // Clicks the pieces in that order once the board is still, and lets the

@@ -12,7 +12,6 @@
 #include "game/play/Figuras.h"
 #include "game/play/MenuJuego.h"
 #include "game/play/Solucionador.h"
-#include "game/play/WidgetsJuego.h"
 #include "game/play/herramientas/HerramientaBonuses.h"
 #include "game/play/herramientas/HerramientaEfectos.h"
 #include "game/profiles/Marcadores.h"
@@ -186,7 +185,8 @@ TEST(MenuJuego, ASealIsTracedInOrderAfterTheDiamonds)
     sFigura = sFigura.substr(sFigura.find('\\') + 1);
     for (const FilaFiguraGaleria& f : TablaFigurasGaleria)
         if (sFigura == f.m_pszFigura) {
-            EXPECT_TRUE(p.Perfil().EstaDesbloqueado(("MGalSello_" + std::to_string(f.m_iSello)).c_str())) << sFigura;
+            EXPECT_TRUE(p.Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + f.m_iSello)))
+                << sFigura;
         }
 }
 
@@ -224,7 +224,7 @@ TEST(MenuJuego, PressesTakeUndoAndRefuseByTheRules)
     EXPECT_EQ(j->NumJugadas(), 1);
     EXPECT_TRUE(p.Perfil().EstaDesbloqueado(sUsado.c_str()));
     // The undo button takes the last one back and ends the line.
-    ASSERT_TRUE(p.Pulsa(widgets_juego::AYUDA));
+    ASSERT_TRUE(p.Pulsa(juego::widget::JUEGO_AYUDA));
     p.JuegoPrueba().Pasos(40);
     EXPECT_EQ(j->NumJugadas(), 0);
     EXPECT_EQ(j->ColorSeleccionado(), -1);
@@ -297,7 +297,7 @@ TEST(MenuJuego, DefeatVictoryStepsPauseRestartAndAbandon)
 
     // Pause: the clocks and phases stop; closing the pause menu brings the
     // level's music back.
-    ASSERT_TRUE(p.Pulsa(widgets_juego::PAUSA));
+    ASSERT_TRUE(p.Pulsa(juego::widget::JUEGO_PAUSA));
     p.JuegoPrueba().Pasos(32);
     ASSERT_TRUE(j->Pausado());
     const int iTiempo = j->TiempoUsado();
@@ -546,7 +546,8 @@ TEST(MenuJuego, TheRulesSeamWinsAStageThroughEveryPhase)
     for (const FilaFiguraGaleria& f : TablaFigurasGaleria)
         if (sFigura == f.m_pszFigura) {
             ++iSellos;
-            EXPECT_TRUE(p.Perfil().EstaDesbloqueado(("MGalSello_" + std::to_string(f.m_iSello)).c_str())) << sFigura;
+            EXPECT_TRUE(p.Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + f.m_iSello)))
+                << sFigura;
         }
     EXPECT_EQ(iSellos, 1) << sFigura;
 }

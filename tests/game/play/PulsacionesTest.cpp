@@ -2,7 +2,7 @@
 // Continue, right after a line, and under a curse that moves the pointer.
 #include "game/play/BolaTablero.h"
 #include "game/play/MenuJuego.h"
-#include "game/play/WidgetsJuego.h"
+#include "game/CatalogoJuego.h"
 #include "game/play/herramientas/HerramientaEstadosCursor.h"
 #include "game/screens/MenuInGame.h"
 #include "game/screens/MenuMaestro.h"
@@ -35,12 +35,12 @@ TEST(Pulsaciones, TheBoardAnswersAsSoonAsThePauseMenuIsLeft)
     ASSERT_TRUE(p.EmpiezaEnDiamantes());
     CMenuJuego* j = p.Juego();
     ASSERT_TRUE(p.EsperaTableroQuieto(300));
-    ASSERT_TRUE(p.Pulsa(widgets_juego::PAUSA));
+    ASSERT_TRUE(p.Pulsa(juego::widget::JUEGO_PAUSA));
     CMenuObj* pPausa = g_pMenuMaestro->PantallaDe<IdPantalla::EN_JUEGO>();
     for (int i = 0; i < 120 && (!j->Pausado() || pPausa->EnTransicion()); ++i) p.JuegoPrueba().Paso();
     ASSERT_TRUE(j->Pausado());
     // The press (over two steps) plays its short answer, and play resumes.
-    ASSERT_TRUE(p.JuegoPrueba().Pulsa("MENUINGAME_BUT_Continuar"));
+    ASSERT_TRUE(p.JuegoPrueba().Pulsa(juego::widget::EN_JUEGO_CONTINUAR));
     int iPasos = 0;
     for (; iPasos < 90 && j->Pausado(); ++iPasos) p.JuegoPrueba().Paso();
     ASSERT_FALSE(j->Pausado());
@@ -100,7 +100,7 @@ TEST(Pulsaciones, AnInvertedPointerStaysInTheFieldAndThePauseAnswers)
     }
     for (int i = 0; i < 600 && j->EstadosCursor()->AlgunEstadoActivo(); ++i) p.JuegoPrueba().Paso();
     ASSERT_FALSE(j->EstadosCursor()->AlgunEstadoActivo());
-    ASSERT_TRUE(p.Pulsa(widgets_juego::PAUSA));
+    ASSERT_TRUE(p.Pulsa(juego::widget::JUEGO_PAUSA));
     for (int i = 0; i < 60 && !j->Pausado(); ++i) p.JuegoPrueba().Paso();
     EXPECT_TRUE(j->Pausado());
 }

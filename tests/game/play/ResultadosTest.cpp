@@ -5,7 +5,6 @@
 #include "game/CatalogoJuego.h"
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/MenuJuego.h"
-#include "game/play/WidgetsJuego.h"
 #include "game/profiles/Perfiles.h"
 #include "kit/game/AccesoJuego.h"
 #include "kit/game/MapaPrueba.h"
@@ -106,7 +105,7 @@ TEST(Resultados, AWinStaysWonThroughTryAgainAndALostReplay)
     ASSERT_LE(j->LineasUsadas(), j->Nivel().PAR);
     EXPECT_EQ(ParrafoPar(j->UltimoResumen()), Co("RE12"));
 
-    ASSERT_TRUE(p.Pulsa(widgets_juego::REINICIAR)) << p.JuegoPrueba().Widgets();
+    ASSERT_TRUE(p.Pulsa(juego::widget::RESUMEN_REINICIAR)) << p.JuegoPrueba().Widgets();
     ASSERT_TRUE(p.EsperaFase(FASE_RESUMEN_INICIAL, 300)) << "phase " << j->Fase();
     EXPECT_EQ(p.Perfil().ProgresoHistoria(0), iProgreso + 1);
     EXPECT_EQ(PerfilGuardado().iProgreso, iProgreso + 1);

@@ -3,7 +3,7 @@
 // the counter, the time kept and told, and the decisions of its summary.
 #include "game/play/BolaTablero.h"
 #include "game/play/MenuJuegoSoloSellos.h"
-#include "game/play/WidgetsJuego.h"
+#include "game/CatalogoJuego.h"
 #include "game/profiles/Marcadores.h"
 #include "game/screens/MenuInGame.h"
 #include "game/screens/MenuMaestro.h"
@@ -82,7 +82,7 @@ TEST(SoloSellos, AListIsTracedToVictoryAndTheTimeKept)
             // Paused, the clock stands.
             const int t = j->Tiempo();
             EXPECT_GT(t, 0);
-            ASSERT_TRUE(m.JuegoPrueba().Pulsa(widgets_juego::PAUSA));
+            ASSERT_TRUE(m.JuegoPrueba().Pulsa(juego::widget::JUEGO_PAUSA));
             m.JuegoPrueba().Pasos(30);
             EXPECT_TRUE(j->Pausado());
             const int tPausa = j->Tiempo();

@@ -1,5 +1,6 @@
 // The level table and the level-file reader, over small files on disk.
 #include "engine/core/GestorComandes.h"
+#include "game/CatalogoJuego.h"
 #include "game/Personajes.h"
 #include "game/play/TablaNiveles.h"
 #include "kit/ServeisFitxers.h"
@@ -364,7 +365,7 @@ TEST(RegistroPersonajes, EveryNumberedTableNamesTheSameCharacter)
         EXPECT_EQ(BuscaPersonaje(p->m_pszNombre), p);
         EXPECT_STREQ(PersonajePorClaveNivel(p->m_iClaveNivel)->m_pszNombre, p->m_pszNombre);
         EXPECT_STREQ(retratos[p->m_iClaveNivel], p->m_pszNombre);
-        EXPECT_EQ(BuscaMarcador(("MPerso_" + std::to_string(p->m_iMarcador)).c_str()),
+        EXPECT_EQ(BuscaMarcador((juego::desbloqueo::MPERSO + std::to_string(p->m_iMarcador)).c_str()),
                   MARCADOR_PRIMER_PERSONAJE + n);
         if (p->m_iRetratoMapa >= 0) {
             EXPECT_STREQ(mapa[p->m_iRetratoMapa], p->m_pszCarpeta);

@@ -1,20 +1,28 @@
 #include "PerfilPrueba.h"
+#include "game/CatalogoJuego.h"
+#include "game/profiles/Marcadores.h"
 
 using Desbloqueos = PerfilPrueba;
+
+namespace {
+const char* const kSello3 = NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + 3);
+const char* const kSello4 = NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + 4);
+const char* const kTrofeo5 = NombreMarcador(MARCADOR_PRIMER_TROFEO + 5);
+} // namespace
 
 TEST_F(Desbloqueos, FreshProfileLists)
 {
     RegistroPerfil& p = Perfil();
     EXPECT_EQ(p.m_ListaBloqueados.m_iNumElementos, 266);
-    EXPECT_EQ(Nombres(p.m_ListaNovedades), std::vector<std::string>{"MPrin_ModoHistoria"});
+    EXPECT_EQ(Nombres(p.m_ListaNovedades), std::vector<std::string>{juego::desbloqueo::MPRIN_MODO_HISTORIA});
     EXPECT_TRUE(p.m_ListaRecienDesbloqueados.EstaVacia());
-    EXPECT_FALSE(p.EstaDesbloqueado("BoxDif_3"));
-    EXPECT_TRUE(p.EstaDesbloqueado("BoxDif_0"));
-    EXPECT_TRUE(p.EstaDesbloqueado("MPrin_ModoHistoria"));
-    EXPECT_FALSE(p.EstaDesbloqueado("Tuto01"));
+    EXPECT_FALSE(p.EstaDesbloqueado(juego::desbloqueo::BOX_DIF_3));
+    EXPECT_TRUE(p.EstaDesbloqueado(juego::desbloqueo::BOX_DIF_0));
+    EXPECT_TRUE(p.EstaDesbloqueado(juego::desbloqueo::MPRIN_MODO_HISTORIA));
+    EXPECT_FALSE(p.EstaDesbloqueado(juego::desbloqueo::TUTO01));
     // Names are compared exactly: another case is another (unlocked) name.
     EXPECT_TRUE(p.EstaDesbloqueado("boxdif_3"));
-    EXPECT_TRUE(p.TieneNovedades("MPrin_ModoHistoria"));
+    EXPECT_TRUE(p.TieneNovedades(juego::desbloqueo::MPRIN_MODO_HISTORIA));
     EXPECT_FALSE(p.TieneNovedades("mprin_modohistoria"));
 }
 
@@ -22,9 +30,9 @@ TEST_F(Desbloqueos, UnlockCascadesToLockedParents)
 {
     RegistroPerfil& p = Perfil();
     p.m_bModificado = 0;
-    gestor.Desbloquea("MGalSello_3", false);
+    gestor.Desbloquea(kSello3, false);
     EXPECT_TRUE(p.m_bModificado);
-    for (const char* n : {"MGalSello_3", "MCofre_Sellos", "MPrin_BotonCofreTesoro"}) {
+    for (const char* n : {kSello3, juego::desbloqueo::MCOFRE_SELLOS, juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO}) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(p.EstaDesbloqueado(n));
         EXPECT_TRUE(p.EsRecienDesbloqueado(n));
@@ -32,21 +40,22 @@ TEST_F(Desbloqueos, UnlockCascadesToLockedParents)
     }
     EXPECT_EQ(p.m_ListaBloqueados.m_iNumElementos, 263);
     EXPECT_EQ(Nombres(p.m_ListaRecienDesbloqueados),
-              (std::vector<std::string>{"MPrin_BotonCofreTesoro", "MCofre_Sellos", "MGalSello_3"}));
+              (std::vector<std::string>{juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO, juego::desbloqueo::MCOFRE_SELLOS,
+                                        kSello3}));
 
     // A second unlock of an open name changes nothing.
     const auto novedades = Nombres(p.m_ListaNovedades);
     p.m_bModificado = 0;
-    gestor.Desbloquea("MGalSello_3", false);
+    gestor.Desbloquea(kSello3, false);
     EXPECT_EQ(Nombres(p.m_ListaNovedades), novedades);
     EXPECT_FALSE(p.m_bModificado);
 
     // Forced, it gives news again only to names that lost it.
-    p.QuitaNovedades("MCofre_Sellos");
-    p.QuitaNovedades("MGalSello_3");
-    gestor.Desbloquea("MGalSello_3", true);
-    EXPECT_TRUE(p.TieneNovedades("MCofre_Sellos"));
-    EXPECT_TRUE(p.TieneNovedades("MGalSello_3"));
+    p.QuitaNovedades(juego::desbloqueo::MCOFRE_SELLOS);
+    p.QuitaNovedades(kSello3);
+    gestor.Desbloquea(kSello3, true);
+    EXPECT_TRUE(p.TieneNovedades(juego::desbloqueo::MCOFRE_SELLOS));
+    EXPECT_TRUE(p.TieneNovedades(kSello3));
     EXPECT_EQ(p.m_ListaNovedades.m_iNumElementos, novedades.size());
     EXPECT_EQ(p.m_ListaRecienDesbloqueados.m_iNumElementos, 3);
 }
@@ -54,19 +63,19 @@ TEST_F(Desbloqueos, UnlockCascadesToLockedParents)
 TEST_F(Desbloqueos, NewSiblingGivesNewsToParentsAgain)
 {
     RegistroPerfil& p = Perfil();
-    gestor.Desbloquea("MGalSello_3", false);
+    gestor.Desbloquea(kSello3, false);
     // The player looked at the chest.
-    for (const char* n : {"MGalSello_3", "MCofre_Sellos", "MPrin_BotonCofreTesoro"}) {
+    for (const char* n : {kSello3, juego::desbloqueo::MCOFRE_SELLOS, juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO}) {
         p.QuitaNovedades(n);
         p.QuitaRecienDesbloqueado(n);
     }
-    gestor.Desbloquea("MGalSello_4", false);
-    EXPECT_TRUE(p.TieneNovedades("MCofre_Sellos"));
-    EXPECT_TRUE(p.TieneNovedades("MPrin_BotonCofreTesoro"));
-    EXPECT_FALSE(p.TieneNovedades("MGalSello_3"));
+    gestor.Desbloquea(kSello4, false);
+    EXPECT_TRUE(p.TieneNovedades(juego::desbloqueo::MCOFRE_SELLOS));
+    EXPECT_TRUE(p.TieneNovedades(juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO));
+    EXPECT_FALSE(p.TieneNovedades(kSello3));
     // Open parents are not newly unlocked a second time.
-    EXPECT_FALSE(p.EsRecienDesbloqueado("MCofre_Sellos"));
-    EXPECT_TRUE(p.EsRecienDesbloqueado("MGalSello_4"));
+    EXPECT_FALSE(p.EsRecienDesbloqueado(juego::desbloqueo::MCOFRE_SELLOS));
+    EXPECT_TRUE(p.EsRecienDesbloqueado(kSello4));
 }
 
 TEST_F(Desbloqueos, NameOutsideTableHasNoParent)
@@ -92,45 +101,45 @@ TEST_F(Desbloqueos, NameOutsideTableHasNoParent)
 
     // Case matters: "mgalsello_3" is not the table's name, so nothing cascades.
     gestor.Desbloquea("mgalsello_3", true);
-    EXPECT_FALSE(p.EstaDesbloqueado("MGalSello_3"));
-    EXPECT_FALSE(p.TieneNovedades("MCofre_Sellos"));
+    EXPECT_FALSE(p.EstaDesbloqueado(kSello3));
+    EXPECT_FALSE(p.TieneNovedades(juego::desbloqueo::MCOFRE_SELLOS));
 }
 
 TEST_F(Desbloqueos, DirectMarkSkipsCascadeAndClearsOnlyWhenPresent)
 {
     RegistroPerfil& p = Perfil();
-    p.MarcaDesbloqueado("MTrofeo_5");
-    EXPECT_TRUE(p.EstaDesbloqueado("MTrofeo_5"));
-    EXPECT_FALSE(p.EstaDesbloqueado("MCofre_Trofeos"));
+    p.MarcaDesbloqueado(kTrofeo5);
+    EXPECT_TRUE(p.EstaDesbloqueado(kTrofeo5));
+    EXPECT_FALSE(p.EstaDesbloqueado(juego::desbloqueo::MCOFRE_TROFEOS));
     p.m_bModificado = 0;
     p.QuitaNovedades("NoEsta");
     p.QuitaRecienDesbloqueado("NoEsta");
     EXPECT_FALSE(p.m_bModificado);
-    p.QuitaRecienDesbloqueado("MTrofeo_5");
+    p.QuitaRecienDesbloqueado(kTrofeo5);
     EXPECT_TRUE(p.m_bModificado);
-    EXPECT_FALSE(p.EsRecienDesbloqueado("MTrofeo_5"));
+    EXPECT_FALSE(p.EsRecienDesbloqueado(kTrofeo5));
 }
 
 TEST_F(Desbloqueos, DuplicateLockedEntriesAllGo)
 {
     RegistroPerfil& p = Perfil();
     char* copia = new char[10];
-    std::strcpy(copia, "BoxDif_3");
+    std::strcpy(copia, juego::desbloqueo::BOX_DIF_3);
     p.m_ListaBloqueados.InsertaAlFinal(copia);
-    gestor.Desbloquea("BoxDif_3", false);
-    EXPECT_TRUE(p.EstaDesbloqueado("BoxDif_3"));
+    gestor.Desbloquea(juego::desbloqueo::BOX_DIF_3, false);
+    EXPECT_TRUE(p.EstaDesbloqueado(juego::desbloqueo::BOX_DIF_3));
 }
 
 TEST_F(Desbloqueos, NoCurrentProfileDoesNothing)
 {
     perfiles.m_iPerfilActual = -1;
     EXPECT_EQ(perfiles.PerfilActual(), nullptr);
-    gestor.Desbloquea("MGalSello_3", false);
+    gestor.Desbloquea(kSello3, false);
     perfiles.m_iPerfilActual = 0;
-    EXPECT_FALSE(Perfil().EstaDesbloqueado("MGalSello_3"));
+    EXPECT_FALSE(Perfil().EstaDesbloqueado(kSello3));
     RegistraPerfilesJuego(nullptr);
-    gestor.Desbloquea("MGalSello_3", false);
-    EXPECT_FALSE(Perfil().EstaDesbloqueado("MGalSello_3"));
+    gestor.Desbloquea(kSello3, false);
+    EXPECT_FALSE(Perfil().EstaDesbloqueado(kSello3));
 }
 
 TEST(RegistroJuego, OwnersWithdrawTheirRegistrationWhenDeleted)

@@ -1,3 +1,5 @@
+#include "game/CatalogoJuego.h"
+#include "game/profiles/Marcadores.h"
 #include "game/profiles/Trofeos.h"
 
 #include "PerfilPrueba.h"
@@ -172,10 +174,10 @@ TEST_F(Trofeos, AwardGivesNewsToChestAndCallerEntriesCount)
     EXPECT_EQ(l[3], 1);
     EXPECT_EQ(l[20], 0);
     EXPECT_EQ(l[Entrada(11)], 1);
-    EXPECT_TRUE(Perfil().TieneNovedades("MTrofeo_11"));
-    EXPECT_TRUE(Perfil().TieneNovedades("MCofre_Trofeos"));
-    EXPECT_TRUE(Perfil().TieneNovedades("MPrin_BotonCofreTesoro"));
-    EXPECT_FALSE(Perfil().EstaDesbloqueado("MCofre_Personajes"));
+    EXPECT_TRUE(Perfil().TieneNovedades(NombreMarcador(MARCADOR_PRIMER_TROFEO + 11)));
+    EXPECT_TRUE(Perfil().TieneNovedades(juego::desbloqueo::MCOFRE_TROFEOS));
+    EXPECT_TRUE(Perfil().TieneNovedades(juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO));
+    EXPECT_FALSE(Perfil().EstaDesbloqueado(juego::desbloqueo::MCOFRE_PERSONAJES));
 
     // Only the caller's entry left: still true.
     Logros m{};
@@ -190,6 +192,6 @@ TEST_F(Trofeos, NoProfileOrManagerAwardsNothing)
     RegistraGestorDesbloqueos(nullptr);
     Logros l{};
     EXPECT_FALSE(EvaluaTrofeos(l.data()));
-    EXPECT_FALSE(Perfil().EstaDesbloqueado("MTrofeo_11"));
+    EXPECT_FALSE(Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_TROFEO + 11)));
     EXPECT_FALSE(EvaluaTrofeos(nullptr));
 }

@@ -53,9 +53,9 @@ void Abre(kit::CJuegoPrueba& juego, CMenuObj* p)
 }
 
 // A plain button's press comes at once; a game button's after its press.
-void Pulsa(kit::CJuegoPrueba& juego, const char* szNombre, int iPasos = 2)
+void Pulsa(kit::CJuegoPrueba& juego, const std::string& sNombre, int iPasos = 2)
 {
-    ASSERT_TRUE(juego.Pulsa(szNombre)) << szNombre << "\n" << juego.Widgets();
+    ASSERT_TRUE(juego.Pulsa(sNombre)) << sNombre << "\n" << juego.Widgets();
     juego.Pasos(iPasos);
 }
 
@@ -74,7 +74,7 @@ TEST(Video, TheFilteringChoiceIsSavedAtOnceAndSurvivesARestart)
     Abre(juego, v);
     EXPECT_EQ(juego.MusicaCanal("CANAL_MUSICA_ODL"), "data\\Musica\\MenuMusic.ogg");
     const bool bAntes = (g_pPreferencias->m_iFlags & PREF_FILTRADO_BILINEAL) != 0;
-    Pulsa(juego, "MENUVIDEO_BUT_Blending");
+    Pulsa(juego, juego::widget::VIDEO_FILTRADO);
     const bool bAhora = (g_pPreferencias->m_iFlags & PREF_FILTRADO_BILINEAL) != 0;
     EXPECT_NE(bAhora, bAntes);
     EXPECT_EQ(g_pSistema2D->FiltratLineal(), bAhora);
@@ -98,12 +98,12 @@ TEST(Video, TheModeLabelFollowsTheSwitchOnceItHasHappened)
     EXPECT_EQ(v->m_pTextoModo->IdTexto(), CodigoFLI(bVentana ? "MV32" : "MV31"));
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
         const bool bEra = g_pSistema2D->EsVentana();
-        Pulsa(juego, "MENUVIDEO_BUT_FullScreen", 6);
+        Pulsa(juego, juego::widget::VIDEO_PANTALLA_COMPLETA, 6);
         EXPECT_EQ(g_pSistema2D->EsVentana(), !bEra);
         EXPECT_EQ(v->m_pTextoModo->IdTexto(), CodigoFLI(bEra ? "MV31" : "MV32")) << vuelta;
     }
     // Back closes the screen.
-    Pulsa(juego, "MENUVIDEO_BUT_Volver");
+    Pulsa(juego, juego::widget::VIDEO_VOLVER);
     juego.Pasos(30);
     EXPECT_EQ(v->Padre(), nullptr);
 }
@@ -123,23 +123,23 @@ TEST(Audio, VolumesStepInTenthsWithinFullAndSilenceShownRounded)
     g_pPreferencias->m_fVolMusica = 1.0f;
     Abre(juego, a);
     EXPECT_EQ(juego.MusicaCanal("CANAL_MUSICA_ODL"), "data\\Audio\\Musica\\MusicaMenus.ogg");
-    Pulsa(juego, "MENUAUDIO_BUT_VolUp");
+    Pulsa(juego, juego::widget::AUDIO_VOLUMEN_SUBE);
     EXPECT_FLOAT_EQ(g_pPreferencias->m_fVolSonido, 1.0f);
     EXPECT_STREQ(a->m_pValorSonido->Literal(), "100%");
-    Pulsa(juego, "MENUAUDIO_BUT_VolDown");
+    Pulsa(juego, juego::widget::AUDIO_VOLUMEN_BAJA);
     EXPECT_STREQ(a->m_pValorSonido->Literal(), "90%");
     EXPECT_NEAR(g_pSistemaSonido->GetVolumenMuestras(), 0.9f, 1e-6f);
-    Pulsa(juego, "MENUAUDIO_BUT_MusDown");
-    Pulsa(juego, "MENUAUDIO_BUT_MusDown");
+    Pulsa(juego, juego::widget::AUDIO_MUSICA_BAJA);
+    Pulsa(juego, juego::widget::AUDIO_MUSICA_BAJA);
     EXPECT_STREQ(a->m_pValorMusica->Literal(), "80%");
     EXPECT_NEAR(g_pSistemaSonido->GetVolumenFlujos(), 0.8f, 1e-6f);
     EXPECT_STREQ(a->m_pValorSonido->Literal(), "90%");
-    for (int i = 0; i < 12; ++i) Pulsa(juego, "MENUAUDIO_BUT_MusDown", 1);
+    for (int i = 0; i < 12; ++i) Pulsa(juego, juego::widget::AUDIO_MUSICA_BAJA, 1);
     EXPECT_FLOAT_EQ(g_pPreferencias->m_fVolMusica, 0.0f);
     EXPECT_STREQ(a->m_pValorMusica->Literal(), "0%");
 
     // Back saves the preferences.
-    Pulsa(juego, "MENUAUDIO_BUT_Volver");
+    Pulsa(juego, juego::widget::AUDIO_VOLVER);
     EXPECT_NE(juego.LeeFicheroUsuario("Preferencias.PRF").find("VOLMUSICA = 0"), std::string::npos)
         << juego.LeeFicheroUsuario("Preferencias.PRF");
 }
@@ -203,7 +203,7 @@ TEST(Idiomas, AChoiceChangesTheTextsAndClosesOrGoesOnToTheTitleScreen)
     o->AnadeHijo(true, id, true, false);
     juego.Pasos(50);
     ASSERT_EQ(id->Padre(), o);
-    Pulsa(juego, "MENUIDIOMAS_BUT_Castellano", 35);
+    Pulsa(juego, juego::widget::IDIOMAS_CASTELLANO, 35);
     EXPECT_EQ(g_GestorFLIs.IdiomaActual(), 1);
     EXPECT_EQ(g_pPreferencias->m_iIdioma, 1);
     EXPECT_STREQ(g_GestorFLIs.GetTexto(CodigoFLI("MP05")), "Volver");
@@ -216,7 +216,7 @@ TEST(Idiomas, AChoiceChangesTheTextsAndClosesOrGoesOnToTheTitleScreen)
     // The very first screen of a run goes on to the title screen.
     id->m_iModo = CMenuIdiomas::MODO_PRIMERA_VEZ;
     Abre(juego, id);
-    Pulsa(juego, "MENUIDIOMAS_BUT_Ingles", 35);
+    Pulsa(juego, juego::widget::IDIOMAS_INGLES, 35);
     EXPECT_EQ(g_GestorFLIs.IdiomaActual(), 2);
     HastaQuieto(juego);
     EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->PantallaDe<IdPantalla::PRESENTACION>());
@@ -232,9 +232,9 @@ TEST(Idiomas, AFirstRunAsksForALanguageAndTheGameGoesOnInIt)
         const char* boton;
         int clave;
         const char* codigo;
-    } casos[] = {{"MENUIDIOMAS_BUT_Ingles", 2, "EN"},
-                 {"MENUIDIOMAS_BUT_Castellano", 1, "ES"},
-                 {"MENUIDIOMAS_BUT_Catala", 0, "CA"}};
+    } casos[] = {{juego::widget::IDIOMAS_INGLES, 2, "EN"},
+                 {juego::widget::IDIOMAS_CASTELLANO, 1, "ES"},
+                 {juego::widget::IDIOMAS_CATALA, 0, "CA"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.boton);
         kit::CJuegoPrueba juego(std::string("idiomas_primera_") + c.codigo, {}, kit::CJuegoPrueba::PRIMERA_VEZ);
@@ -247,7 +247,7 @@ TEST(Idiomas, AFirstRunAsksForALanguageAndTheGameGoesOnInIt)
         EXPECT_EQ(id->m_iModo, CMenuIdiomas::MODO_PRIMERA_VEZ);
         ASSERT_TRUE(id->m_bMsgBoxMostrado);
         juego.Pasos(20);
-        Pulsa(juego, "MSGBOXTAZMO_Boton0", 35);
+        Pulsa(juego, kit::Numerado(juego::widget::CAJA_BOTON, 0), 35);
         juego.Pasos(20);
         Pulsa(juego, c.boton, 35);
         EXPECT_EQ(g_GestorFLIs.IdiomaActual(), c.clave);
@@ -275,21 +275,21 @@ TEST(Idiomas, WithoutAnyLanguageBackShowsTheMessageInsteadOfLeaving)
     Abre(juego, id);
     // The first update already asks for a language.
     ASSERT_TRUE(id->m_bMsgBoxMostrado);
-    ASSERT_NE(juego.Busca("MENUIDIOMAS_MsgBox1"), nullptr) << juego.Widgets();
+    ASSERT_NE(juego.Busca(juego::widget::IDIOMAS_AVISO), nullptr) << juego.Widgets();
     juego.Pasos(20);
-    Pulsa(juego, "MSGBOXTAZMO_Boton0", 35);
+    Pulsa(juego, kit::Numerado(juego::widget::CAJA_BOTON, 0), 35);
     EXPECT_FALSE(id->m_bMsgBoxMostrado);
     juego.Pasos(20);
-    EXPECT_EQ(juego.Busca("MENUIDIOMAS_MsgBox1"), nullptr);
+    EXPECT_EQ(juego.Busca(juego::widget::IDIOMAS_AVISO), nullptr);
 
     // Back without a language: the message again, the screen stays.
-    Pulsa(juego, "MENUIDIOMAS_BUT_Volver", 35);
+    Pulsa(juego, juego::widget::IDIOMAS_VOLVER, 35);
     EXPECT_TRUE(id->m_bMsgBoxMostrado);
     EXPECT_EQ(juego.Pantalla(), id);
     juego.Pasos(20);
-    Pulsa(juego, "MSGBOXTAZMO_Boton0", 35);
+    Pulsa(juego, kit::Numerado(juego::widget::CAJA_BOTON, 0), 35);
     juego.Pasos(20);
-    Pulsa(juego, "MENUIDIOMAS_BUT_Catala", 35);
+    Pulsa(juego, juego::widget::IDIOMAS_CATALA, 35);
     EXPECT_EQ(g_pPreferencias->m_iIdioma, 0);
     HastaQuieto(juego);
     EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->PantallaDe<IdPantalla::PRESENTACION>());

@@ -30,11 +30,11 @@ void EsperaQuieto(kit::CJuegoPrueba& juego, CMenuObj* pPanel)
 // Presses a panel's button and steps until its press has played out and
 // reached the panel (the page changed, or the panel left its parent).
 template <class Panel>
-bool PulsaEnPanel(kit::CJuegoPrueba& juego, Panel* pPanel, const char* szNombre)
+bool PulsaEnPanel(kit::CJuegoPrueba& juego, Panel* pPanel, const std::string& sNombre)
 {
     const int iPagina = pPanel->m_iPagina;
     CMenuObj* pPadre = pPanel->Padre();
-    if (!juego.Pulsa(szNombre)) return false;
+    if (!juego.Pulsa(sNombre)) return false;
     for (int i = 0; i < 60 && pPanel->m_iPagina == iPagina && pPanel->Padre() == pPadre; ++i) juego.Paso();
     return true;
 }
@@ -115,13 +115,13 @@ TEST(MenuAyuda, BothPanelsOverThePlayScreen)
     EsperaQuieto(juego, a);
     EXPECT_EQ(a->m_Apertura.ucAlfa, 255);
     EXPECT_EQ(a->m_iPagina, 0);
-    ASSERT_TRUE(PulsaEnPanel(juego, a, "MENUAYUDA_BUT_AvPag")) << juego.Widgets();
+    ASSERT_TRUE(PulsaEnPanel(juego, a, std::string(juego::widget::AYUDA) + "_BUT_AvPag")) << juego.Widgets();
     EXPECT_EQ(a->m_iPagina, 1);
-    ASSERT_TRUE(PulsaEnPanel(juego, a, "MENUAYUDA_BUT_AvPag"));
+    ASSERT_TRUE(PulsaEnPanel(juego, a, std::string(juego::widget::AYUDA) + "_BUT_AvPag"));
     EXPECT_EQ(a->m_iPagina, 0);
-    ASSERT_TRUE(PulsaEnPanel(juego, a, "MENUAYUDA_BUT_RePag"));
+    ASSERT_TRUE(PulsaEnPanel(juego, a, std::string(juego::widget::AYUDA) + "_BUT_RePag"));
     EXPECT_EQ(a->m_iPagina, 1);
-    ASSERT_TRUE(PulsaEnPanel(juego, a, "MENUAYUDA_BUT_Volver"));
+    ASSERT_TRUE(PulsaEnPanel(juego, a, std::string(juego::widget::AYUDA) + "_BUT_Volver"));
     EsperaQuieto(juego, a);
     EXPECT_NE(a->Padre(), j);
 
@@ -140,12 +140,13 @@ TEST(MenuAyuda, BothPanelsOverThePlayScreen)
     juego.Pasos(10);
     EXPECT_GT(m->m_Secuencia.Crono(), iCrono);
     for (int i = 1; i <= CMenuAyudaAnimado::kNumPaginasJuego; ++i) {
-        ASSERT_TRUE(PulsaEnPanel(juego, m, "MENUAYUDAANIMADO_BUT_AvPag")) << juego.Widgets();
+        ASSERT_TRUE(PulsaEnPanel(juego, m, std::string(juego::widget::AYUDA_ANIMADO) + "_BUT_AvPag"))
+            << juego.Widgets();
         EXPECT_EQ(m->m_iPagina, i % CMenuAyudaAnimado::kNumPaginasJuego);
         EXPECT_LT(m->m_iPasos, 3);
         EXPECT_TRUE(m->m_Secuencia.EstaCargada()) << i;
     }
-    ASSERT_TRUE(PulsaEnPanel(juego, m, "MENUAYUDAANIMADO_BUT_RePag"));
+    ASSERT_TRUE(PulsaEnPanel(juego, m, std::string(juego::widget::AYUDA_ANIMADO) + "_BUT_RePag"));
     EXPECT_EQ(m->m_iPagina, CMenuAyudaAnimado::kNumPaginasJuego - 1);
     EXPECT_EQ(m->m_aPaginas[6].iCodigo, CodigoFLI(juego::texto::HL06));
     m->IniciaPagina(CMenuAyudaAnimado::kNumPaginasJuego);
@@ -153,7 +154,7 @@ TEST(MenuAyuda, BothPanelsOverThePlayScreen)
     EXPECT_EQ(m->m_iPagina, CMenuAyudaAnimado::kNumPaginasJuego - 1);
     EXPECT_TRUE(j->Pausado());
 
-    ASSERT_TRUE(PulsaEnPanel(juego, m, "MENUAYUDAANIMADO_BUT_Volver"));
+    ASSERT_TRUE(PulsaEnPanel(juego, m, std::string(juego::widget::AYUDA_ANIMADO) + "_BUT_Volver"));
     EsperaQuieto(juego, m);
     EXPECT_FALSE(j->Pausado());
     EXPECT_FALSE(juego.DibujaPuntero());

@@ -99,7 +99,7 @@ TEST_F(Botones, PressEventComesWhenTheAnimationEndsAndASecondPressIsLost)
 TEST_F(Botones, LockedButtonIgnoresEveryInputAndExplainsItself)
 {
     ConPerfil(); // BoxDif_3 is locked on a fresh profile
-    CBotonTazmo* b = Boton("BoxDif_3", CBotonTazmo::AYUDA_SIN_FOCO, kDif3, kDifD, kMp31);
+    CBotonTazmo* b = Boton(juego::desbloqueo::BOX_DIF_3, CBotonTazmo::AYUDA_SIN_FOCO, kDif3, kDifD, kMp31);
     ASSERT_TRUE(b->Bloqueado());
     EXPECT_EQ(b->CodigoMostrado(), kBloq);
     const float x = b->Rect().x + 150, y = b->Rect().y + 40;
@@ -121,7 +121,8 @@ TEST_F(Botones, LockedButtonIgnoresEveryInputAndExplainsItself)
     // explains itself when it has no locked hint.
     Raiz()->QuitaHijo(false, b);
     m_arbol->Pasos(20);
-    CBotonTazmo* libre = Boton("BoxDif_0", CBotonTazmo::AYUDA_SIN_FOCO, CodigoFLI("DIF0"), CodigoFLI("DIFA"));
+    CBotonTazmo* libre =
+        Boton(juego::desbloqueo::BOX_DIF_0, CBotonTazmo::AYUDA_SIN_FOCO, CodigoFLI("DIF0"), CodigoFLI("DIFA"));
     EXPECT_FALSE(libre->Bloqueado());
     EXPECT_EQ(libre->CodigoMostrado(), CodigoFLI("DIF0"));
     Raiz()->EnfocaHijo(nullptr);
@@ -152,7 +153,7 @@ TEST_F(Botones, OnePressClearsTheNewsForGood)
 TEST_F(Botones, AnIconFadesInFromBlackOnceATextButtonAtEveryOpening)
 {
     RegistroPerfil& perfil = ConPerfil();
-    const char* nombre = "MPrin_BotonCreditos";
+    const char* nombre = juego::desbloqueo::MPRIN_BOTON_CREDITOS;
     perfil.MarcaDesbloqueado(nombre);
     ASSERT_TRUE(perfil.EsRecienDesbloqueado(nombre));
 
@@ -224,7 +225,7 @@ TEST(BotonIcono, HitAreaIsAnEllipseOrARectangle)
 
 TEST_F(Botones, AnIconFliesInAndANeverHitIconIsNeverHit)
 {
-    CBotonIconoTazmo* b = Icono("MPrin_BotonCreditos");
+    CBotonIconoTazmo* b = Icono(juego::desbloqueo::MPRIN_BOTON_CREDITOS);
     float x, y;
     b->Posicion(1.0f, &x, &y);
     EXPECT_FLOAT_EQ(y, 200);

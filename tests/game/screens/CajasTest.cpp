@@ -76,7 +76,7 @@ TEST_F(Cajas, ElevenButtonsGiveTenInARingWithTheInputLine)
     for (int i = 0; i < 10; ++i) ASSERT_NE(c->m_apBotones[i], nullptr) << i;
     ASSERT_NE(c->m_pEntrada, nullptr);
     EXPECT_STREQ(c->m_pEntrada->Nombre(), "CAJA_MsgBox0_Input");
-    EXPECT_STREQ(c->m_apBotones[3]->Nombre(), "MSGBOXTAZMO_Boton3");
+    EXPECT_EQ(c->m_apBotones[3]->Nombre(), std::string(juego::widget::CAJA_BOTON) + "3");
     // Down from the last button to the input line, and on to the first.
     EXPECT_EQ(c->m_apBotones[9]->Abajo(), c->m_pEntrada);
     EXPECT_EQ(c->m_pEntrada->Abajo(), c->m_apBotones[0]);
@@ -228,7 +228,7 @@ TEST_F(Cajas, RefusesWhatItCannotBuild)
 TEST_F(Cajas, DifficultyBoxGoesBackOnEscapeAndTheRightButton)
 {
     auto* d = Nuevo<CMsgBoxDificultad>();
-    ASSERT_TRUE(d->Inicia(10, "Box_Dificultad"));
+    ASSERT_TRUE(d->Inicia(10, juego::widget::PRINCIPAL_DIFICULTAD));
     Muestra(d);
     EXPECT_EQ(d->HijoEnfocado(), d->m_apBotones[0]);
     for (int via = 0; via < 2; ++via) {
@@ -254,7 +254,7 @@ TEST_F(Cajas, TheDifficultyBoxsButtonsStayInsideItsFrame)
     const float w = marco->GetAnchoMaximo(), h = marco->GetAltoMaximo();
     delete marco;
     auto* d = Nuevo<CMsgBoxDificultad>();
-    ASSERT_TRUE(d->Inicia(10, "Box_Dificultad"));
+    ASSERT_TRUE(d->Inicia(10, juego::widget::PRINCIPAL_DIFICULTAD));
     Muestra(d);
     for (int i = 0; i < CMsgBoxDificultad::kNumBotones; ++i) {
         SCOPED_TRACE(testing::Message() << "button " << i);
@@ -287,7 +287,7 @@ TEST_F(Cajas, LockedHardestDifficultyShowsItselfLockedAndAnswersNothing)
 {
     ConPerfil();
     auto* d = Nuevo<CMsgBoxDificultad>();
-    ASSERT_TRUE(d->Inicia(10, "Box_Dificultad"));
+    ASSERT_TRUE(d->Inicia(10, juego::widget::PRINCIPAL_DIFICULTAD));
     Muestra(d);
     CBotonTazmo* heroico = d->m_apBotones[3];
     ASSERT_TRUE(heroico->Bloqueado());

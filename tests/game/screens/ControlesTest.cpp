@@ -8,6 +8,7 @@
 #include "engine/core/Preferencias.h"
 #include "engine/ui/Buto.h"
 #include "engine/ui/CuadreText.h"
+#include "game/CatalogoJuego.h"
 #include "game/screens/MenuControles.h"
 #include "game/screens/MenuMaestro.h"
 #include "kit/game/JuegoPrueba.h"
@@ -137,7 +138,7 @@ TEST(Controles, ACaptureTakesTheNextInputAndAMissingControllerTurnsItsBindingsRe
     // Every binding's button takes its click, over its texts and clear of
     // the buttons below.
     for (int i = 0; i < kNumControles; ++i) {
-        const std::string nombre = "MENUCONTROLES_BUT_Control" + std::to_string(i);
+        const std::string nombre = juego::widget::CONTROLES_CONTROL + std::to_string(i);
         ASSERT_TRUE(juego.Pulsa(nombre)) << nombre << "\n" << juego.Widgets();
         EXPECT_EQ(c->m_iCaptura, i);
         juego.Tecla(static_cast<uint8_t>(16 + i));
@@ -146,7 +147,7 @@ TEST(Controles, ACaptureTakesTheNextInputAndAMissingControllerTurnsItsBindingsRe
 
     // A click starts the capture; the click's own release, Escape and a
     // slight push do not bind.
-    ASSERT_TRUE(juego.Pulsa("MENUCONTROLES_BUT_Control0")) << juego.Widgets();
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::CONTROLES_CONTROL, 0))) << juego.Widgets();
     EXPECT_TRUE(c->Capturando());
     EXPECT_FALSE(c->m_apBotones[0]->EsVisible());
     EXPECT_FALSE(c->m_pBotonVolver->EsVisible());
@@ -163,13 +164,13 @@ TEST(Controles, ACaptureTakesTheNextInputAndAMissingControllerTurnsItsBindingsRe
     EXPECT_STREQ(c->m_apValores[0]->Literal(), "A");
 
     // A push of the stick, a controller button.
-    ASSERT_TRUE(juego.Pulsa("MENUCONTROLES_BUT_Control6"));
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::CONTROLES_CONTROL, 6)));
     plat::inject::SetControllerAxis(h, 0, -300);
     juego.Pasos(2);
     EXPECT_FALSE(c->Capturando());
     EXPECT_EQ(g_pPreferencias->m_aControles[6].m_iTipo, CONTROL_EJE);
     EXPECT_LT(g_pPreferencias->m_aControles[6].m_iDireccion, 0);
-    ASSERT_TRUE(juego.Pulsa("MENUCONTROLES_BUT_Control7"));
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::CONTROLES_CONTROL, 7)));
     plat::inject::SetControllerButton(h, 5, true);
     juego.Pasos(2);
     plat::inject::SetControllerButton(h, 5, false);
@@ -195,13 +196,13 @@ TEST(Controles, ACaptureTakesTheNextInputAndAMissingControllerTurnsItsBindingsRe
 
     // Auto-configuration with the one controller: the first player's on
     // it, the second player's on keys; back saves it all.
-    ASSERT_TRUE(juego.Pulsa("MENUCONTROLES_BUT_AutoConfig"));
+    ASSERT_TRUE(juego.Pulsa(juego::widget::CONTROLES_AUTOCONFIGURA));
     juego.Pasos(2);
     EXPECT_EQ(g_pPreferencias->m_aControles[0].m_iTipo, CONTROL_EJE);
     EXPECT_EQ(g_pPreferencias->m_aControles[4].m_iTipo, CONTROL_BOTON);
     EXPECT_EQ(g_pPreferencias->m_aControles[5].m_iTipo, CONTROL_TECLA);
     EXPECT_EQ(g_pPreferencias->m_aControles[5].m_wTecla, 30);
-    ASSERT_TRUE(juego.Pulsa("MENUCONTROLES_BUT_Volver"));
+    ASSERT_TRUE(juego.Pulsa(juego::widget::CONTROLES_VOLVER));
     juego.Pasos(30);
     EXPECT_NE(juego.LeeFicheroUsuario("Preferencias.PRF").find("CONTROL = 2"), std::string::npos)
         << juego.LeeFicheroUsuario("Preferencias.PRF");

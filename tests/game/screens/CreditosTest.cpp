@@ -77,7 +77,7 @@ std::vector<std::string> DesdeElFinal(CLista& l)
 TEST_F(Creditos, AnOpeningUnlocksItsTenMarkersInOrder)
 {
     RegistroPerfil& perfil = ConPerfil();
-    ASSERT_FALSE(perfil.EstaDesbloqueado("BoxDif_3"));
+    ASSERT_FALSE(perfil.EstaDesbloqueado(juego::desbloqueo::BOX_DIF_3));
     Abre();
     std::vector<std::string> vistos;
     for (const std::string& s : DesdeElFinal(perfil.m_ListaRecienDesbloqueados))
@@ -86,8 +86,8 @@ TEST_F(Creditos, AnOpeningUnlocksItsTenMarkersInOrder)
     ASSERT_EQ(vistos.size(), 10u);
     for (int i = 0; i < CMenuCreditos::kNumMarcadores; ++i) EXPECT_EQ(vistos[i], CMenuCreditos::kMarcadores[i]);
     // The hardest difficulty and the credits' own button are open now.
-    EXPECT_TRUE(perfil.EstaDesbloqueado("BoxDif_3"));
-    EXPECT_TRUE(perfil.EstaDesbloqueado("MPrin_BotonCreditos"));
+    EXPECT_TRUE(perfil.EstaDesbloqueado(juego::desbloqueo::BOX_DIF_3));
+    EXPECT_TRUE(perfil.EstaDesbloqueado(juego::desbloqueo::MPRIN_BOTON_CREDITOS));
     EXPECT_FALSE(perfil.EstaDesbloqueado(CMenuCreditos::kTrofeoFinal));
 }
 

@@ -1,6 +1,7 @@
 // The profile a finished story leaves, made without playing it (the profile
 // tool's): what the whole-story test finds in the profile the real story
 // leaves, and what the credits and the menus' first visits leave besides.
+#include "game/CatalogoJuego.h"
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/Figuras.h"
 #include "game/play/TablaNiveles.h"
@@ -24,14 +25,10 @@
 
 namespace {
 
-std::vector<std::string> Serie(const std::string& prefijo, int desde, int hasta, size_t ancho = 1)
+std::vector<std::string> Serie(const std::string& prefijo, int desde, int hasta)
 {
     std::vector<std::string> v;
-    for (int i = desde; i <= hasta; ++i) {
-        std::string n = std::to_string(i);
-        if (n.size() < ancho) n.insert(0, ancho - n.size(), '0');
-        v.push_back(prefijo + n);
-    }
+    for (int i = desde; i <= hasta; ++i) v.push_back(prefijo + std::to_string(i));
     return v;
 }
 
@@ -63,17 +60,20 @@ TEST(HistoriaTerminada, TheProfileHoldsWhatTheWholeStoryLeaves)
     EXPECT_STREQ(p.m_szNombre, "Ada");
 
     // What the whole-story test finds after the real story.
+    namespace d = juego::desbloqueo;
     std::vector<std::vector<std::string>> series = {
-        Serie("Tuto", 1, 12, 2), Serie("MCapitulos_", 0, 11), Serie("MPerso_", 0, 10), Serie("MGaleria_", 0, 44),
-        Serie("MTrofeo_", 10, 10), Serie("MTrofeo_", 33, 38)};
-    for (const char* s : {"m_pBoton_Concentrar_JugarA20_Dif", "m_pBoton_Sellos_Peque1_Dif", "m_pBoton_Ataques_Jugar_Dif"})
+        {d::TUTO01, d::TUTO02, d::TUTO03, d::TUTO04, d::TUTO05, d::TUTO06, d::TUTO07, d::TUTO08, d::TUTO09,
+         d::TUTO10, d::TUTO11, d::TUTO12},
+        Serie(d::MCAPITULOS, 0, 11), Serie(d::MPERSO, 0, 10), Serie(d::MGALERIA, 0, 44),
+        Serie(d::MTROFEO, 10, 10), Serie(d::MTROFEO, 33, 38)};
+    for (const char* s : {d::CONCENTRAR_JUGAR_A20, d::SELLOS_PEQUE1, d::ATAQUES_JUGAR})
         series.push_back(Serie(s, 0, 3));
     // The chest and the credits open on the main menu; the credits open the
     // fourth difficulty; the main menu's first-visit box and the chest's
     // notice were told.
-    series.push_back({"MPrin_BotonCofreTesoro", "MPrin_BotonCreditos", "BoxDif_3", "MCofre_Personajes",
-                      "MCofre_Capitulos", "MCofre_Galeria", "MCofre_Sellos", "ExplicacionMenuPrincipal",
-                      "AvisoCofreTesoro"});
+    series.push_back({d::MPRIN_BOTON_COFRE_TESORO, d::MPRIN_BOTON_CREDITOS, d::BOX_DIF_3, d::MCOFRE_PERSONAJES,
+                      d::MCOFRE_CAPITULOS, d::MCOFRE_GALERIA, d::MCOFRE_SELLOS, d::EXPLICACION_MENU_PRINCIPAL,
+                      d::AVISO_COFRE_TESORO});
     // Every story stage's seal in the gallery.
     std::vector<std::string> sellos;
     for (int e = 0; e < CMenuModoHistoria::kNumEtapas; ++e) {
@@ -84,7 +84,7 @@ TEST(HistoriaTerminada, TheProfileHoldsWhatTheWholeStoryLeaves)
         const std::string& figura = entrada->m_Registro.FIGURA;
         for (const FilaFiguraGaleria& f : TablaFigurasGaleria)
             if (figura.size() > 7 && strcasecmp(figura.c_str() + 7, f.m_pszFigura) == 0)
-                sellos.push_back("MGalSello_" + std::to_string(f.m_iSello));
+                sellos.push_back(d::MGAL_SELLO + std::to_string(f.m_iSello));
     }
     EXPECT_GT(sellos.size(), 30u);
     // The trophies for levels won at one difficulty count the stages with a

@@ -16,6 +16,7 @@
 #include "game/CatalogoJuego.h"
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/MenuJuego.h"
+#include "game/profiles/Marcadores.h"
 #include "game/profiles/Perfiles.h"
 #include "game/profiles/RegistroPerfil.h"
 #include "game/screens/MenuCreditos.h"
@@ -159,7 +160,7 @@ public:
         if (g_pMenuMaestro->MenuActual() != Mapa()) return;
         kit::EsperaMapaQuieto(m_juego, 1500);
         if (bVolver)
-            ASSERT_TRUE(m_juego.Pulsa("MENUMODOHISTORIA_BUT_Volver"));
+            ASSERT_TRUE(m_juego.Pulsa(juego::widget::HISTORIA_VOLVER));
         else
             g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>());
         for (int i = 0; i < 200 && g_pMenuMaestro->MenuActual() == Mapa(); ++i) m_juego.Paso();
@@ -233,7 +234,7 @@ std::vector<Caso> Casos()
              const auto contados = t.Abre(0, 0);
              ASSERT_FALSE(contados.empty());
              EXPECT_EQ(contados.front(), "MH20");
-             ASSERT_TRUE(t.m_juego.Pulsa("MENUMODOHISTORIA_BUT_Jugar"));
+             ASSERT_TRUE(t.m_juego.Pulsa(juego::widget::HISTORIA_JUGAR));
              t.m_juego.Pasos(30);
              EXPECT_EQ(t.Mapa()->Estado(), M::ESTADO_PRESENTACION);
              EXPECT_EQ(g_pMenuMaestro->PantallaDe<IdPantalla::CARTA_CAPITULO>()->Capitulo(), 0);
@@ -297,7 +298,7 @@ std::vector<Caso> Casos()
         {"skipping a chapter's first stage advances only when it is the next, never the counter or the lines",
          [](MapaHistoria& t) {
              t.Abre(3, 4);
-             t.Perfil().MarcaDesbloqueado("Tuto02");
+             t.Perfil().MarcaDesbloqueado(juego::desbloqueo::TUTO02);
              const int iLinea = t.Dato(BloqueDificultad::LINEA_MAXIMA);
              t.Elige(3, false);
              EXPECT_EQ(t.Perfil().ProgresoHistoria(0), 4);
@@ -329,18 +330,18 @@ std::vector<Caso> Casos()
              EXPECT_TRUE(Contiene(c, "MH13"));
              EXPECT_FALSE(Contiene(c, "MH14"));
              for (int d = 0; d < 4; ++d)
-                 EXPECT_TRUE(t.Perfil().EstaDesbloqueado(("m_pBoton_Concentrar_JugarA20_Dif" + std::to_string(d)).c_str()));
+                 EXPECT_TRUE(t.Perfil().EstaDesbloqueado(NombreMarcador(IndiceBotonNivel(d, NIVEL_CONCENTRAR_JUGAR_A20))));
              t.Sal(true);
              t.Dato(BloqueDificultad::PROGRESO_HISTORIA) = 40;
              c = t.Vuelve();
              EXPECT_FALSE(Contiene(c, "MH13"));
              EXPECT_TRUE(Contiene(c, "MH14"));
-             EXPECT_TRUE(t.Perfil().EstaDesbloqueado("m_pBoton_Sellos_Peque1_Dif3"));
+             EXPECT_TRUE(t.Perfil().EstaDesbloqueado(NombreMarcador(IndiceBotonNivel(3, NIVEL_SELLOS_PEQUE1))));
              t.Sal(true);
              t.Dato(BloqueDificultad::PROGRESO_HISTORIA) = 48;
              c = t.Vuelve();
              EXPECT_TRUE(Contiene(c, "MH15"));
-             EXPECT_TRUE(t.Perfil().EstaDesbloqueado("m_pBoton_Ataques_Jugar_Dif2"));
+             EXPECT_TRUE(t.Perfil().EstaDesbloqueado(NombreMarcador(IndiceBotonNivel(2, NIVEL_ATAQUES_JUGAR))));
              t.Sal(true);
              c = t.Vuelve();
              EXPECT_FALSE(Contiene(c, "MH15"));
@@ -369,10 +370,10 @@ std::vector<Caso> Casos()
          [](MapaHistoria& t) {
              const auto contados = t.Abre(69, 9);
              EXPECT_FALSE(Contiene(contados, "MH12"));
-             CBotonTazmo* b = static_cast<CBotonTazmo*>(t.m_juego.Busca("MENUMODOHISTORIA_BUT_Jugar"));
+             CBotonTazmo* b = static_cast<CBotonTazmo*>(t.m_juego.Busca(juego::widget::HISTORIA_JUGAR));
              ASSERT_NE(b, nullptr);
              EXPECT_EQ(b->CodigoMostrado(), CodigoFLI("MH03"));
-             ASSERT_TRUE(t.m_juego.Pulsa("MENUMODOHISTORIA_BUT_Jugar"));
+             ASSERT_TRUE(t.m_juego.Pulsa(juego::widget::HISTORIA_JUGAR));
              for (int i = 0; i < 120 && g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>()->Padre() != t.Mapa(); ++i) t.m_juego.Paso();
              ASSERT_EQ(g_pMenuMaestro->PantallaDe<IdPantalla::CREDITOS>()->Padre(), t.Mapa());
              t.m_juego.Pasos(20);
@@ -535,7 +536,7 @@ TEST_F(MapaCarta, UnderTheCardNothingOfTheMapIsShaded)
 TEST_F(MapaCarta, TheCardShowsItsButtonsAfterFourSeconds)
 {
     Abre(3, 4);
-    ASSERT_FALSE(Perfil().EstaDesbloqueado("Tuto02"));
+    ASSERT_FALSE(Perfil().EstaDesbloqueado(juego::desbloqueo::TUTO02));
     CMenuPresentacionCapitulo* carta = g_pMenuMaestro->PantallaDe<IdPantalla::CARTA_CAPITULO>();
     for (int vez = 0; vez < 2; ++vez) {
         ASSERT_TRUE(m_juego.Pulsa(M::NombreBoton(3)));
@@ -550,7 +551,7 @@ TEST_F(MapaCarta, TheCardShowsItsButtonsAfterFourSeconds)
         m_juego.Paso();
         EXPECT_EQ(carta->BotonJugar()->Padre(), carta);
         EXPECT_EQ(carta->BotonSaltar()->Padre() == carta, vez == 1);
-        EXPECT_TRUE(Perfil().EstaDesbloqueado("Tuto02"));
+        EXPECT_TRUE(Perfil().EstaDesbloqueado(juego::desbloqueo::TUTO02));
         ASSERT_TRUE(kit::SigueCadena(m_juego, true, 600));
         EXPECT_TRUE(Jugando());
         Termina(RESULTADO_ABANDONO);

@@ -5,6 +5,7 @@
 #include "engine/core/GestorFLIs.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Sistema2D.h"
+#include "game/CatalogoJuego.h"
 #include "game/play/MenuJuego.h"
 #include "game/profiles/Marcadores.h"
 #include "game/screens/MenuMaestro.h"
@@ -59,10 +60,10 @@ TEST(ModosExtra, TheResultOfPlayDecidesTheState)
     }
     // Winning a seals level unlocks the next one at the same difficulty;
     // the last levels of a mode unlock nothing.
-    EXPECT_EQ(M::MarcadorAlGanar(2, 2), BuscaMarcador("m_pBoton_Sellos_Peque2_Dif2"));
-    EXPECT_EQ(M::MarcadorAlGanar(10, 1), BuscaMarcador("m_pBoton_Sellos_MultiSellos_Dif1"));
-    EXPECT_EQ(M::MarcadorAlGanar(0, 3), BuscaMarcador("m_pBoton_Concentrar_JugarSinFin_Dif3"));
-    EXPECT_EQ(M::MarcadorAlGanar(13, 0), BuscaMarcador("m_pBoton_Ataques_SinFin_Dif0"));
+    EXPECT_EQ(M::MarcadorAlGanar(2, 2), BuscaMarcador(NombreMarcador(IndiceBotonNivel(2, NIVEL_SELLOS_PEQUE1 + 1))));
+    EXPECT_EQ(M::MarcadorAlGanar(10, 1), BuscaMarcador(NombreMarcador(IndiceBotonNivel(1, NIVEL_SELLOS_MULTI))));
+    EXPECT_EQ(M::MarcadorAlGanar(0, 3), BuscaMarcador(NombreMarcador(IndiceBotonNivel(3, NIVEL_CONCENTRAR_SIN_FIN))));
+    EXPECT_EQ(M::MarcadorAlGanar(13, 0), BuscaMarcador(NombreMarcador(IndiceBotonNivel(0, NIVEL_ATAQUES_SIN_FIN))));
     for (int b : {1, 12, 14}) EXPECT_EQ(M::MarcadorAlGanar(b, 0), MARCADOR_NINGUNO) << b;
     // Every button's name is a marker.
     for (int d = 0; d < 4; ++d)
@@ -71,19 +72,19 @@ TEST(ModosExtra, TheResultOfPlayDecidesTheState)
 }
 
 // The instructions show on the first opening of a mode only (the seals-only
-// mode keeps that in "InstConcentrar"), and through the icon any time.
+// mode keeps that in juego::desbloqueo::INST_CONCENTRAR), and through the icon any time.
 TEST(ModosExtra, InstructionsShowOncePerModeAndThroughTheIcon)
 {
     kit::CModosPrueba m("instrucciones");
     ASSERT_TRUE(m.Iniciado());
-    EXPECT_FALSE(m.Perfil().EstaDesbloqueado("InstConcentrar"));
+    EXPECT_FALSE(m.Perfil().EstaDesbloqueado(juego::desbloqueo::INST_CONCENTRAR));
     ASSERT_TRUE(m.AbreMenu(M::MODO_SOLO_SELLOS, false));
     EXPECT_TRUE(m.CierraCaja()) << m.JuegoPrueba().Widgets();
-    EXPECT_TRUE(m.Perfil().EstaDesbloqueado("InstConcentrar"));
-    EXPECT_FALSE(m.Perfil().EstaDesbloqueado("InstSellos"));
+    EXPECT_TRUE(m.Perfil().EstaDesbloqueado(juego::desbloqueo::INST_CONCENTRAR));
+    EXPECT_FALSE(m.Perfil().EstaDesbloqueado(juego::desbloqueo::INST_SELLOS));
     ASSERT_TRUE(m.AbreMenu(M::MODO_SOLO_SELLOS, false));
     EXPECT_FALSE(m.CierraCaja());
-    ASSERT_TRUE(m.JuegoPrueba().Pulsa("m_pBotonInstrucciones"));
+    ASSERT_TRUE(m.JuegoPrueba().Pulsa(juego::widget::MODOS_INSTRUCCIONES));
     // The icon's press plays out before it answers.
     for (int i = 0; i < 60 && static_cast<CMenuObj*>(m.Menu()->Mensaje())->Padre() != m.Menu(); ++i)
         m.JuegoPrueba().Paso();
@@ -91,7 +92,7 @@ TEST(ModosExtra, InstructionsShowOncePerModeAndThroughTheIcon)
     // Another mode has its own first visit.
     ASSERT_TRUE(m.AbreMenu(M::MODO_CONCENTRAR, false));
     EXPECT_TRUE(m.CierraCaja());
-    EXPECT_TRUE(m.Perfil().EstaDesbloqueado("InstSellos"));
+    EXPECT_TRUE(m.Perfil().EstaDesbloqueado(juego::desbloqueo::INST_SELLOS));
 }
 
 // On a fresh profile the levels are locked; the panel fades out and back
@@ -126,7 +127,7 @@ TEST(ModosExtra, ThePanelFollowsTheFocus)
     EXPECT_EQ(menu->TextosRecords()[1], "~\n~\n~\n~");
 
     // Back keeps the level; the chest empties the records.
-    CMenuObj* volver = m.JuegoPrueba().Busca("m_pBotonVolver");
+    CMenuObj* volver = m.JuegoPrueba().Busca(juego::widget::MODOS_VOLVER);
     ASSERT_NE(volver, nullptr);
     m.JuegoPrueba().MueveRaton(volver->Rect().x + 20, volver->Rect().y + 20);
     m.JuegoPrueba().Pasos(12);

@@ -11,6 +11,7 @@
 #include "engine/core/MultiPreferencias.h"
 #include "engine/core/Preferencias.h"
 #include "engine/graphics/Sistema2D.h"
+#include "game/CatalogoJuego.h"
 #include "game/play/AltoContraste.h"
 #include "game/play/BolaTablero.h"
 #include "game/screens/MenuIdiomas.h"
@@ -77,11 +78,11 @@ TEST(Opciones, VolumeIconsStepByTenthsFromFullToSilenceAndTheStoreFollows)
     ASSERT_EQ(juego.Pantalla(), o);
     g_pSistemaSonido->CambiaVolumenFlujos(1.0f);
 
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Musica");
+    Pulsa(juego, juego::widget::OPCIONES_MUSICA);
     EXPECT_FLOAT_EQ(g_pSistemaSonido->GetVolumenFlujos(), 0.0f);
     EXPECT_EQ(Almacen("VOLMUSICA"), "0");
     EXPECT_FLOAT_EQ(o->m_pDeslizadorMusica->PosicionX(), 220.0f);
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Musica");
+    Pulsa(juego, juego::widget::OPCIONES_MUSICA);
     EXPECT_NEAR(g_pSistemaSonido->GetVolumenFlujos(), 0.1f, 1e-6f);
     EXPECT_EQ(Almacen("VOLMUSICA"), "10");
     EXPECT_NEAR(o->m_pDeslizadorMusica->PosicionX(), 240.0f, 1e-3f);
@@ -89,7 +90,7 @@ TEST(Opciones, VolumeIconsStepByTenthsFromFullToSilenceAndTheStoreFollows)
     // The sound icon moves the sound volume alone; 0.6 + 0.1 is stored 70,
     // not 69.
     g_pSistemaSonido->CambiaVolumenMuestras(0.6f);
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Sonido");
+    Pulsa(juego, juego::widget::OPCIONES_SONIDO);
     EXPECT_NEAR(g_pSistemaSonido->GetVolumenMuestras(), 0.7f, 1e-6f);
     EXPECT_EQ(Almacen("VOLSONIDO"), "70");
     EXPECT_EQ(Almacen("VOLMUSICA"), "10");
@@ -162,12 +163,12 @@ TEST(Opciones, HighContrastSwitchesTheStoreTheBoardAndTheRing)
     AbreDesdeMenu(juego);
     PonAltoContraste(false);
     EXPECT_FALSE(CMenuOpcionesTazmo::AltoContraste());
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Daltonismo");
+    Pulsa(juego, juego::widget::OPCIONES_DALTONISMO);
     EXPECT_EQ(Almacen("ALTOCONTRASTE"), "1");
     EXPECT_TRUE(CMenuOpcionesTazmo::AltoContraste());
     EXPECT_TRUE(CBolaTablero::s_bAltoContraste);
     EXPECT_TRUE(g_bAltoContrasteMaldiciones);
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Daltonismo");
+    Pulsa(juego, juego::widget::OPCIONES_DALTONISMO);
     EXPECT_EQ(Almacen("ALTOCONTRASTE"), "0");
     EXPECT_FALSE(CBolaTablero::s_bAltoContraste);
     EXPECT_FALSE(g_bAltoContrasteMaldiciones);
@@ -195,17 +196,17 @@ TEST(Opciones, EachDisplayIconWorksOnlyInTheOtherModeAndTheStoreKeepsTheModeAske
     AbreDesdeMenu(juego);
     const bool bVentanaAntes = g_pSistema2D->EsVentana();
     // The icon of the mode the game is in does nothing.
-    Pulsa(juego, bVentanaAntes ? "MENUOPCIONESTAZMO_BUT_Ventana" : "MENUOPCIONESTAZMO_BUT_FullScreen");
+    Pulsa(juego, bVentanaAntes ? juego::widget::OPCIONES_VENTANA : juego::widget::OPCIONES_PANTALLA_COMPLETA);
     juego.Pasos(5);
     EXPECT_EQ(g_pSistema2D->EsVentana(), bVentanaAntes);
     EXPECT_EQ(Almacen("FULLSCREEN"), "");
 
     // The other one switches, and the store keeps the mode asked for.
-    Pulsa(juego, bVentanaAntes ? "MENUOPCIONESTAZMO_BUT_FullScreen" : "MENUOPCIONESTAZMO_BUT_Ventana");
+    Pulsa(juego, bVentanaAntes ? juego::widget::OPCIONES_PANTALLA_COMPLETA : juego::widget::OPCIONES_VENTANA);
     juego.Pasos(5);
     EXPECT_EQ(g_pSistema2D->EsVentana(), !bVentanaAntes);
     EXPECT_EQ(Almacen("FULLSCREEN"), bVentanaAntes ? "1" : "0");
-    Pulsa(juego, bVentanaAntes ? "MENUOPCIONESTAZMO_BUT_Ventana" : "MENUOPCIONESTAZMO_BUT_FullScreen");
+    Pulsa(juego, bVentanaAntes ? juego::widget::OPCIONES_VENTANA : juego::widget::OPCIONES_PANTALLA_COMPLETA);
     juego.Pasos(5);
     EXPECT_EQ(g_pSistema2D->EsVentana(), bVentanaAntes);
     EXPECT_EQ(Almacen("FULLSCREEN"), bVentanaAntes ? "0" : "1");
@@ -217,9 +218,9 @@ TEST(Opciones, BackFromTheMainMenuWritesTheStoreFromPlayItOnlyCloses)
     ASSERT_TRUE(juego.Iniciado());
     CMenuOpcionesTazmo* o = AbreDesdeMenu(juego);
     g_pSistemaSonido->CambiaVolumenFlujos(1.0f);
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Musica");
+    Pulsa(juego, juego::widget::OPCIONES_MUSICA);
     EXPECT_EQ(juego.LeeFicheroUsuario("MultiPrefs.PRF").find("VOLMUSICA = \"0\";"), std::string::npos);
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Volver");
+    Pulsa(juego, juego::widget::OPCIONES_VOLVER);
     HastaQuieto(juego);
     EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->PantallaDe<IdPantalla::PRINCIPAL>());
     EXPECT_NE(juego.LeeFicheroUsuario("MultiPrefs.PRF").find("VOLMUSICA = \"0\";"), std::string::npos);
@@ -233,9 +234,9 @@ TEST(Opciones, BackFromTheMainMenuWritesTheStoreFromPlayItOnlyCloses)
     pPausa->AnadeHijo(true, o, true, false);
     juego.Pasos(60);
     ASSERT_EQ(o->Padre(), pPausa);
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Musica");
+    Pulsa(juego, juego::widget::OPCIONES_MUSICA);
     EXPECT_EQ(Almacen("VOLMUSICA"), "10");
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Volver");
+    Pulsa(juego, juego::widget::OPCIONES_VOLVER);
     juego.Pasos(50);
     EXPECT_EQ(o->Padre(), nullptr);
     EXPECT_EQ(juego.Pantalla(), pPausa);
@@ -250,10 +251,10 @@ TEST(Opciones, ARestartKeepsTheVolumesAndHighContrast)
     AbreDesdeMenu(juego);
     g_pSistemaSonido->CambiaVolumenFlujos(0.6f);
     g_pSistemaSonido->CambiaVolumenMuestras(0.9f);
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Musica");
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Sonido");
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Daltonismo");
-    Pulsa(juego, "MENUOPCIONESTAZMO_BUT_Volver");
+    Pulsa(juego, juego::widget::OPCIONES_MUSICA);
+    Pulsa(juego, juego::widget::OPCIONES_SONIDO);
+    Pulsa(juego, juego::widget::OPCIONES_DALTONISMO);
+    Pulsa(juego, juego::widget::OPCIONES_VOLVER);
     HastaQuieto(juego);
 
     ASSERT_TRUE(juego.Reinicia());
@@ -277,16 +278,16 @@ TEST(Opciones, TheLanguageButtonOpensTheLanguageScreenOverTheOptions)
     CMenuOpcionesTazmo* o = AbreDesdeMenu(juego);
     ASSERT_EQ(juego.Pantalla(), o);
     EXPECT_EQ(o->m_fDesplazamiento, 0.0f);
-    CMenuObj* pIdioma = juego.Busca("MENUOPCIONESTAZMO_BUT_Idioma");
+    CMenuObj* pIdioma = juego.Busca(juego::widget::OPCIONES_IDIOMA);
     ASSERT_NE(pIdioma, nullptr) << juego.Widgets();
     // Where the layout puts each icon's centre.
     const struct {
         const char* nombre;
         float x, y;
     } centros[] = {
-        {"MENUOPCIONESTAZMO_BUT_Musica", 150, 240},     {"MENUOPCIONESTAZMO_BUT_Sonido", 150, 400},
-        {"MENUOPCIONESTAZMO_BUT_Daltonismo", 610, 240}, {"MENUOPCIONESTAZMO_BUT_FullScreen", 650, 400},
-        {"MENUOPCIONESTAZMO_BUT_Ventana", 850, 400},    {"MENUOPCIONESTAZMO_BUT_Idioma", 150, 560},
+        {juego::widget::OPCIONES_MUSICA, 150, 240},     {juego::widget::OPCIONES_SONIDO, 150, 400},
+        {juego::widget::OPCIONES_DALTONISMO, 610, 240}, {juego::widget::OPCIONES_PANTALLA_COMPLETA, 650, 400},
+        {juego::widget::OPCIONES_VENTANA, 850, 400},    {juego::widget::OPCIONES_IDIOMA, 150, 560},
     };
     for (const auto& c : centros) {
         CMenuObj* p = juego.Busca(c.nombre);
@@ -302,19 +303,19 @@ TEST(Opciones, TheLanguageButtonOpensTheLanguageScreenOverTheOptions)
     }
 
     // The left column's icons never touch.
-    const Rectangulo& rSonido = juego.Busca("MENUOPCIONESTAZMO_BUT_Sonido")->Rect();
+    const Rectangulo& rSonido = juego.Busca(juego::widget::OPCIONES_SONIDO)->Rect();
     EXPECT_LE(rSonido.y + rSonido.alto, pIdioma->Rect().y);
 
     // The language screen opens over the options in its normal mode, even
     // after a first run left it in the other.
     CMenuIdiomas* id = g_pMenuMaestro->PantallaDe<IdPantalla::IDIOMAS>();
     id->m_iModo = CMenuIdiomas::MODO_PRIMERA_VEZ;
-    ASSERT_TRUE(juego.Pulsa("MENUOPCIONESTAZMO_BUT_Idioma"));
+    ASSERT_TRUE(juego.Pulsa(juego::widget::OPCIONES_IDIOMA));
     for (int i = 0; i < 200 && (id->Padre() != o || id->EnTransicion()); ++i) juego.Paso();
     ASSERT_EQ(id->Padre(), o);
     EXPECT_EQ(id->m_iModo, CMenuIdiomas::MODO_NORMAL);
     EXPECT_EQ(g_pMenuMaestro->MenuActual(), o);
-    ASSERT_TRUE(juego.Pulsa("MENUIDIOMAS_BUT_Catala")) << juego.Widgets();
+    ASSERT_TRUE(juego.Pulsa(juego::widget::IDIOMAS_CATALA)) << juego.Widgets();
     for (int i = 0; i < 200 && (id->Padre() != nullptr || o->EnTransicion()); ++i) juego.Paso();
     EXPECT_EQ(g_pPreferencias->m_iIdioma, 0);
     EXPECT_EQ(id->Padre(), nullptr);

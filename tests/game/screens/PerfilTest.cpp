@@ -10,6 +10,7 @@
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Sistema2D.h"
 #include "engine/ui/CuadroHint.h"
+#include "game/CatalogoJuego.h"
 #include "game/profiles/Perfiles.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/MenuPerfil.h"
@@ -106,7 +107,7 @@ protected:
     {
         EXPECT_TRUE(CajaAbierta());
         EXPECT_EQ(m_p->Estado(), CMenuPerfil::ESTADO_NOMBRE);
-        m_juego.Escribe("MENUPERFIL_MsgBox3_Input", nombre);
+        m_juego.Escribe(CMsgBoxTazmo::NombreEntrada(juego::widget::PERFIL_CAJA3), nombre);
         return Responde(0);
     }
     std::filesystem::path Ruta(int i) const
@@ -164,7 +165,7 @@ protected:
 TEST_F(Perfil, CreatingAProfileEmptyNameFailedSaveAndTheUnsavedProfileSavedLater)
 {
     // An empty name is refused and the name box comes back; cancel stays.
-    Pulsa("MENUPERFIL_BUT_Nuevo1");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 1));
     EXPECT_EQ(m_p->m_iPerfilActual, 1);
     EXPECT_EQ(Nombre(""), CMenuPerfil::ESTADO_SIN_NOMBRE);
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_NOMBRE);
@@ -174,7 +175,7 @@ TEST_F(Perfil, CreatingAProfileEmptyNameFailedSaveAndTheUnsavedProfileSavedLater
     // Not saved: help and back, retry gives the name box again; cancel
     // keeps the profile unsaved and the chooser stays.
     Bloquea(1);
-    Pulsa("MENUPERFIL_BUT_Nuevo1");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 1));
     EXPECT_EQ(Nombre("Eva"), CMenuPerfil::ESTADO_NUEVO_NO_GUARDADO);
     EXPECT_EQ(Responde(2), CMenuPerfil::ESTADO_NUEVO_AYUDA);
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_NUEVO_NO_GUARDADO);
@@ -184,7 +185,7 @@ TEST_F(Perfil, CreatingAProfileEmptyNameFailedSaveAndTheUnsavedProfileSavedLater
     EXPECT_TRUE(m_p->SinGuardar());
     EXPECT_STREQ(m_p->m_aPerfiles[1].m_szNombre, "Eva");
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
-    EXPECT_NE(m_juego.Busca("MENUPERFIL_BUT_Nombre1"), nullptr);
+    EXPECT_NE(m_juego.Busca(kit::Numerado(juego::widget::PERFIL_NOMBRE, 1)), nullptr);
 
     // The chooser opens again: the save is tried first. Still failing: the
     // retry/cancel box, and retry goes on to the slots.
@@ -202,13 +203,13 @@ TEST_F(Perfil, CreatingAProfileEmptyNameFailedSaveAndTheUnsavedProfileSavedLater
 
 TEST_F(Perfil, DeletingAndResetting)
 {
-    Pulsa("MENUPERFIL_BUT_Nuevo2");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 2));
     ASSERT_EQ(Nombre("Ida"), CMenuPerfil::ESTADO_CREADO);
     Elegido();
 
     // A delete cancelled: the slot stays, and is the current one.
     m_p->m_iPerfilActual = 0;
-    Pulsa("MENUPERFIL_BUT_Borrar2");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_BORRAR, 2));
     EXPECT_EQ(m_p->Estado(), CMenuPerfil::ESTADO_CONFIRMA_BORRAR);
     EXPECT_EQ(m_p->m_iPerfilActual, 2);
     EXPECT_EQ(Responde(1), CMenuPerfil::ESTADO_ESPERA);
@@ -216,7 +217,7 @@ TEST_F(Perfil, DeletingAndResetting)
 
     // A reset keeps the name and nothing else.
     m_p->m_aPerfiles[2].AvanzaHistoria();
-    Pulsa("MENUPERFIL_BUT_Reset2");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_REINICIAR, 2));
     EXPECT_EQ(m_p->Estado(), CMenuPerfil::ESTADO_CONFIRMA_REINICIAR);
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_REINICIADO);
     EXPECT_STREQ(m_p->m_aPerfiles[2].m_szNombre, "Ida");
@@ -226,44 +227,44 @@ TEST_F(Perfil, DeletingAndResetting)
     // Another slot kept unsaved (no file) survives a delete of this one.
     Bloquea(3);
     std::filesystem::remove(Ruta(3));
-    Pulsa("MENUPERFIL_BUT_Nuevo3");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 3));
     ASSERT_EQ(Nombre("Uma"), CMenuPerfil::ESTADO_NUEVO_NO_GUARDADO);
     ASSERT_EQ(Responde(1), CMenuPerfil::ESTADO_NUEVO_SIN_GUARDAR);
     ASSERT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
     Desbloquea(3);
-    Pulsa("MENUPERFIL_BUT_Borrar2");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_BORRAR, 2));
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_BORRADO);
     EXPECT_EQ(m_p->m_aPerfiles[2].m_szNombre[0], '\0');
     EXPECT_EQ(m_p->m_iPerfilActual, 2);
     EXPECT_STREQ(m_p->m_aPerfiles[3].m_szNombre, "Uma");
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
-    EXPECT_NE(m_juego.Busca("MENUPERFIL_BUT_Nuevo2"), nullptr);
+    EXPECT_NE(m_juego.Busca(kit::Numerado(juego::widget::PERFIL_NUEVO, 2)), nullptr);
 
     // The never-saved profile can be deleted too.
-    Pulsa("MENUPERFIL_BUT_Borrar3");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_BORRAR, 3));
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_BORRADO);
     EXPECT_EQ(m_p->m_aPerfiles[3].m_szNombre[0], '\0');
     EXPECT_FALSE(m_p->SinGuardar());
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
 
     // A file that cannot be deleted says so, and the profile stays.
-    Pulsa("MENUPERFIL_BUT_Nuevo3");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 3));
     ASSERT_EQ(Nombre("Zoe"), CMenuPerfil::ESTADO_CREADO);
     Elegido();
     // A deleted profile leaves nothing behind: not even the temporary file
     // a save killed halfway left beside it.
     std::ofstream(Temporal(3)) << "PERFILVELQUISTVER = \"0.0001A\";\nDATA = \"Zo";
     ASSERT_TRUE(std::filesystem::exists(Temporal(3)));
-    Pulsa("MENUPERFIL_BUT_Borrar3");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_BORRAR, 3));
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_BORRADO);
     EXPECT_FALSE(std::filesystem::exists(Ruta(3)));
     EXPECT_FALSE(std::filesystem::exists(Temporal(3)));
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_ESPERA);
-    Pulsa("MENUPERFIL_BUT_Nuevo3");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 3));
     ASSERT_EQ(Nombre("Zoe"), CMenuPerfil::ESTADO_CREADO);
     Elegido();
     BloqueaBorrado(3);
-    Pulsa("MENUPERFIL_BUT_Borrar3");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_BORRAR, 3));
     EXPECT_EQ(Responde(0), CMenuPerfil::ESTADO_NO_BORRADO);
     EXPECT_STREQ(m_p->m_aPerfiles[3].m_szNombre, "Zoe");
     std::filesystem::remove_all(Ruta(3));
@@ -276,18 +277,19 @@ TEST_F(Perfil, DeletingAndResetting)
 // once it has closed, the button under the pointer is hovered again.
 TEST_F(Perfil, TheDeleteAndResetBoxesOpenOnTheSafeAnswer)
 {
-    Pulsa("MENUPERFIL_BUT_Nuevo2");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 2));
     ASSERT_EQ(Nombre("Ida"), CMenuPerfil::ESTADO_CREADO);
     Elegido();
     m_p->m_aPerfiles[2].AvanzaHistoria();
     const int iProgreso = m_p->m_aPerfiles[2].ProgresoHistoria(DIFICULTAD_INICIAL);
     ASSERT_GT(iProgreso, 0);
     CCuadroHint* pHint = g_pMenuMaestro->CuadroHint();
-    for (const char* szBoton : {"MENUPERFIL_BUT_Borrar2", "MENUPERFIL_BUT_Reset2"}) {
-        SCOPED_TRACE(szBoton);
+    for (const std::string& sBoton :
+         {kit::Numerado(juego::widget::PERFIL_BORRAR, 2), kit::Numerado(juego::widget::PERFIL_REINICIAR, 2)}) {
+        SCOPED_TRACE(sBoton);
         // The pointer rests on the button long enough for its hint.
         ASSERT_TRUE(Quieta());
-        CMenuObj* b = m_juego.Busca(szBoton);
+        CMenuObj* b = m_juego.Busca(sBoton);
         ASSERT_NE(b, nullptr);
         m_juego.MueveRaton(b->Rect().x + b->Rect().ancho / 2, b->Rect().y + b->Rect().alto / 2);
         m_juego.Pasos(30);
@@ -322,16 +324,17 @@ TEST_F(Perfil, TheDeleteAndResetBoxesOpenOnTheSafeAnswer)
 // safe way: nothing is deleted or reset, and the dialogue waits again.
 TEST_F(Perfil, ReturnInTheDeleteAndResetBoxesCancels)
 {
-    Pulsa("MENUPERFIL_BUT_Nuevo2");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 2));
     ASSERT_EQ(Nombre("Ida"), 6);
     Elegido();
     m_p->m_aPerfiles[2].AvanzaHistoria();
     const int iProgreso = m_p->m_aPerfiles[2].ProgresoHistoria(DIFICULTAD_INICIAL);
     const std::string sGuardado = m_juego.LeeFicheroUsuario("Perfil2.SVG");
     ASSERT_FALSE(sGuardado.empty());
-    for (const char* szBoton : {"MENUPERFIL_BUT_Borrar2", "MENUPERFIL_BUT_Reset2"}) {
-        SCOPED_TRACE(szBoton);
-        Pulsa(szBoton);
+    for (const std::string& sBoton :
+         {kit::Numerado(juego::widget::PERFIL_BORRAR, 2), kit::Numerado(juego::widget::PERFIL_REINICIAR, 2)}) {
+        SCOPED_TRACE(sBoton);
+        Pulsa(sBoton);
         ASSERT_TRUE(CajaAbierta());
         ASSERT_TRUE(CMenuPerfil::TieneCaja(m_p->Estado(), m_p->Modo()));
         m_juego.Pasos(5);
@@ -341,13 +344,13 @@ TEST_F(Perfil, ReturnInTheDeleteAndResetBoxesCancels)
         EXPECT_STREQ(m_p->m_aPerfiles[2].m_szNombre, "Ida");
         EXPECT_EQ(m_p->m_aPerfiles[2].ProgresoHistoria(DIFICULTAD_INICIAL), iProgreso);
         EXPECT_EQ(m_juego.LeeFicheroUsuario("Perfil2.SVG"), sGuardado);
-        EXPECT_NE(m_juego.Busca("MENUPERFIL_BUT_Nombre2"), nullptr);
+        EXPECT_NE(m_juego.Busca(kit::Numerado(juego::widget::PERFIL_NOMBRE, 2)), nullptr);
     }
 }
 
 TEST_F(Perfil, TheQuietSaveSavedAndFailed)
 {
-    Pulsa("MENUPERFIL_BUT_Nuevo0");
+    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0));
     ASSERT_EQ(Nombre("Oto"), CMenuPerfil::ESTADO_CREADO);
     Elegido();
     CPantallaPadre padre;

@@ -5,6 +5,7 @@
 // press, restart and abandon send their one event before closing, options
 // and back return to it, and its buttons make one ring.
 #include "engine/app/Aplicacion.h"
+#include "game/CatalogoJuego.h"
 #include "game/screens/MenuInGame.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/MenuOpcionesTazmo.h"
@@ -132,7 +133,7 @@ TEST(Presentacion, AHeldClickLeavesOnceKeysNeverAndComingBackReplays)
     EXPECT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Modo(), CMenuPerfil::MODO_ELECCION);
 
     // The profiles' title button: the presentation from its start.
-    ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Presentacion"));
+    ASSERT_TRUE(juego.Pulsa(juego::widget::PERFIL_PRESENTACION));
     ASSERT_TRUE(Quieta(juego, p));
     EXPECT_LT(p->Tiempo(), 0.02f);
     EXPECT_EQ(p->Salidas(), 0);
@@ -173,8 +174,8 @@ TEST(MenuInGame, UnderAParentContinueRestartAbandonAndOptions)
     EXPECT_TRUE(pPausa->EsModal());
 
     // One ring in screen order, both ways.
-    const char* const orden[] = {"MENUINGAME_BUT_Continuar", "MENUINGAME_BUT_Reiniciar", "MENUINGAME_BUT_Abandonar",
-                                 "MENUINGAME_BUT_Opciones"};
+    const char* const orden[] = {juego::widget::EN_JUEGO_CONTINUAR, juego::widget::EN_JUEGO_REINICIAR,
+                                 juego::widget::EN_JUEGO_ABANDONAR, juego::widget::EN_JUEGO_OPCIONES};
     for (int i = 0; i < CMenuInGame::kNumBotones; ++i) {
         EXPECT_STREQ(pPausa->Boton(i)->Nombre(), orden[i]);
         EXPECT_EQ(pPausa->Boton(i)->Abajo(), pPausa->Boton((i + 1) % 4)) << i;
@@ -206,8 +207,8 @@ TEST(MenuInGame, UnderAParentContinueRestartAbandonAndOptions)
     EXPECT_TRUE(padre.m_eventos.empty());
 
     // Restart and abandon: one event each, sent before the menu closes.
-    const std::pair<const char*, int> eventos[] = {{"MENUINGAME_BUT_Reiniciar", EVENTO_REINICIAR_PARTIDA},
-                                                   {"MENUINGAME_BUT_Abandonar", EVENTO_ABANDONAR_PARTIDA}};
+    const std::pair<const char*, int> eventos[] = {{juego::widget::EN_JUEGO_REINICIAR, EVENTO_REINICIAR_PARTIDA},
+                                                   {juego::widget::EN_JUEGO_ABANDONAR, EVENTO_ABANDONAR_PARTIDA}};
     for (const auto& [szBoton, iEvento] : eventos) {
         Abre();
         padre.m_pVigilado = pPausa;
@@ -221,12 +222,12 @@ TEST(MenuInGame, UnderAParentContinueRestartAbandonAndOptions)
 
     // Options open over it, and back comes back to it.
     Abre();
-    ASSERT_TRUE(juego.Pulsa("MENUINGAME_BUT_Opciones"));
+    ASSERT_TRUE(juego.Pulsa(juego::widget::EN_JUEGO_OPCIONES));
     CMenuOpcionesTazmo* o = m->PantallaDe<IdPantalla::OPCIONES>();
     for (int i = 0; i < 120 && (o->Padre() != pPausa || o->EnTransicion()); ++i) juego.Paso();
     ASSERT_EQ(o->Padre(), pPausa);
     EXPECT_TRUE(o->m_bDesdeJuego);
-    ASSERT_TRUE(juego.Pulsa("MENUOPCIONESTAZMO_BUT_Volver"));
+    ASSERT_TRUE(juego.Pulsa(juego::widget::OPCIONES_VOLVER));
     for (int i = 0; i < 120 && o->Padre(); ++i) juego.Paso();
     EXPECT_EQ(o->Padre(), nullptr);
     EXPECT_EQ(pPausa->Padre(), &padre);

@@ -8,6 +8,7 @@
 // nothing; the difficulty's answer is the profile's.
 #include "engine/app/Aplicacion.h"
 #include "engine/core/Temporizador.h"
+#include "game/CatalogoJuego.h"
 #include "game/profiles/Perfiles.h"
 #include "game/screens/MenuCreditos.h"
 #include "game/screens/MenuMaestro.h"
@@ -66,9 +67,9 @@ void HastaMenuPrincipal(kit::CJuegoPrueba& juego, const std::string& nombre)
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRESENTACION>()));
     Clic(juego);
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>()));
-    ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nuevo0")) << juego.Widgets();
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0))) << juego.Widgets();
     ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
-    ASSERT_TRUE(juego.Escribe("MENUPERFIL_MsgBox3_Input", nombre)) << juego.Widgets();
+    ASSERT_TRUE(juego.Escribe(CMsgBoxTazmo::NombreEntrada(juego::widget::PERFIL_CAJA3), nombre)) << juego.Widgets();
     juego.Tecla(TECLA_ENTER);
     // Saved: the box that says so, and Enter again.
     ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
@@ -102,12 +103,12 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>()));
     EXPECT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Modo(), CMenuPerfil::MODO_ELECCION);
     for (int i = 0; i < NUM_PERFILES; ++i) {
-        EXPECT_NE(juego.Busca("MENUPERFIL_BUT_Nuevo" + std::to_string(i)), nullptr) << i;
-        EXPECT_EQ(juego.Busca("MENUPERFIL_BUT_Nombre" + std::to_string(i)), nullptr) << i;
+        EXPECT_NE(juego.Busca(juego::widget::PERFIL_NUEVO + std::to_string(i)), nullptr) << i;
+        EXPECT_EQ(juego.Busca(juego::widget::PERFIL_NOMBRE + std::to_string(i)), nullptr) << i;
     }
-    ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nuevo0"));
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0)));
     ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
-    ASSERT_TRUE(juego.Escribe("MENUPERFIL_MsgBox3_Input", "Ana"));
+    ASSERT_TRUE(juego.Escribe(CMsgBoxTazmo::NombreEntrada(juego::widget::PERFIL_CAJA3), "Ana"));
     juego.Tecla(TECLA_ENTER);
     // Saved: the box that says so, and Enter again.
     ASSERT_TRUE(HastaCajaPerfil(juego, m->PantallaDe<IdPantalla::PERFIL>()));
@@ -119,16 +120,16 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
     CMenuPrincipal* pPrincipal = m->PantallaDe<IdPantalla::PRINCIPAL>();
     ASSERT_TRUE(HastaAbierta(juego, pPrincipal->Mensaje(), pPrincipal));
     juego.Pasos(5);
-    ASSERT_TRUE(juego.Pulsa("MSGBOXTAZMO_Boton0")) << juego.Widgets();
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0))) << juego.Widgets();
     for (int i = 0; i < 90 && pPrincipal->Mensaje()->Padre(); ++i) juego.Paso();
     EXPECT_EQ(pPrincipal->Mensaje()->Padre(), nullptr);
 
     // Story, then Pasatiempos: the story map.
     juego.Pasos(30);
-    ASSERT_TRUE(juego.Pulsa("MPrin_ModoHistoria"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA));
     ASSERT_TRUE(HastaAbierta(juego, pPrincipal->Dificultad(), pPrincipal));
     juego.Pasos(5);
-    ASSERT_TRUE(juego.Pulsa("BoxDif_0"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::BOX_DIF_0));
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
     EXPECT_EQ(PerfilActualJuego()->m_iDificultad, 0);
 
@@ -144,9 +145,9 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRESENTACION>()));
     Clic(juego);
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>()));
-    EXPECT_NE(juego.Busca("MENUPERFIL_BUT_Nombre0"), nullptr);
-    EXPECT_EQ(juego.Busca("MENUPERFIL_BUT_Nuevo0"), nullptr);
-    ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nombre0"));
+    EXPECT_NE(juego.Busca(kit::Numerado(juego::widget::PERFIL_NOMBRE, 0)), nullptr);
+    EXPECT_EQ(juego.Busca(kit::Numerado(juego::widget::PERFIL_NUEVO, 0)), nullptr);
+    ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::PERFIL_NOMBRE, 0)));
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(40);
     EXPECT_EQ(m->PantallaDe<IdPantalla::PRINCIPAL>()->Mensaje()->Padre(), nullptr);
@@ -204,14 +205,14 @@ TEST(PrimerCamino, ExitEscapeAndTheRightButtonLeadToTheProfileScreen)
     if (HasFatalFailure()) return;
     ASSERT_TRUE(HastaAbierta(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()->Mensaje(), m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(5);
-    juego.Pulsa("MSGBOXTAZMO_Boton0");
+    juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
     enum { SALIR, ESCAPE, DERECHO };
     for (int via : {SALIR, ESCAPE, DERECHO}) {
         ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>())) << via;
         juego.Pasos(60); // the quiet save has come and gone
         ASSERT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Padre(), nullptr) << via;
         switch (via) {
-        case SALIR: ASSERT_TRUE(juego.Pulsa("MENUPRINCIPAL_BUT_Salir")); break;
+        case SALIR: ASSERT_TRUE(juego.Pulsa(juego::widget::PRINCIPAL_SALIR)); break;
         case ESCAPE: juego.Tecla(TECLA_ESCAPE); break;
         case DERECHO:
             juego.MueveRaton(600.0f, 200.0f);
@@ -222,7 +223,7 @@ TEST(PrimerCamino, ExitEscapeAndTheRightButtonLeadToTheProfileScreen)
         ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PERFIL>())) << via;
         EXPECT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Modo(), CMenuPerfil::MODO_ELECCION) << via;
         EXPECT_FALSE(juego.Terminado());
-        ASSERT_TRUE(juego.Pulsa("MENUPERFIL_BUT_Nombre0")) << juego.Widgets();
+        ASSERT_TRUE(juego.Pulsa(kit::Numerado(juego::widget::PERFIL_NOMBRE, 0))) << juego.Widgets();
     }
 }
 
@@ -238,13 +239,15 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
     CMenuPrincipal* p = m->PantallaDe<IdPantalla::PRINCIPAL>();
     ASSERT_TRUE(HastaAbierta(juego, p->Mensaje(), p));
     juego.Pasos(5);
-    juego.Pulsa("MSGBOXTAZMO_Boton0");
+    juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
     juego.Pasos(60);
 
     // A fresh profile: concentration, attacks, seals only, chest and
     // credits are locked and do nothing.
     for (const char* szIcono :
-         {"MPrin_BotonRapida", "MPrin_BotonAtaques", "MPrin_BotonSoloSellos", "MPrin_BotonCofreTesoro", "MPrin_BotonCreditos"}) {
+         {juego::desbloqueo::MPRIN_BOTON_RAPIDA, juego::desbloqueo::MPRIN_BOTON_ATAQUES,
+          juego::desbloqueo::MPRIN_BOTON_SOLO_SELLOS, juego::desbloqueo::MPRIN_BOTON_COFRE_TESORO,
+          juego::desbloqueo::MPRIN_BOTON_CREDITOS}) {
         juego.Pulsa(szIcono);
         juego.Pasos(40);
         EXPECT_EQ(p->Dificultad()->Padre(), nullptr) << szIcono;
@@ -253,7 +256,7 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
     }
 
     // Back: the box goes, the menu stays.
-    ASSERT_TRUE(juego.Pulsa("MPrin_ModoHistoria"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA));
     ASSERT_TRUE(HastaAbierta(juego, p->Dificultad(), p));
     juego.Pasos(5);
     juego.Tecla(TECLA_ESCAPE);
@@ -263,16 +266,16 @@ TEST(PrimerCamino, TheModeIconsAndTheDifficultyBox)
     EXPECT_EQ(m->MenuActual(), p);
 
     // Seals only, unlocked, at Desafio: the extra-modes menu in its mode.
-    PerfilActualJuego()->MarcaDesbloqueado("MPrin_BotonSoloSellos");
+    PerfilActualJuego()->MarcaDesbloqueado(juego::desbloqueo::MPRIN_BOTON_SOLO_SELLOS);
     m->CambiaMenu(m->PantallaDe<IdPantalla::CREDITOS>());
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::CREDITOS>()));
     m->CambiaMenu(p);
     ASSERT_TRUE(HastaPantalla(juego, p));
     juego.Pasos(30);
-    ASSERT_TRUE(juego.Pulsa("MPrin_BotonSoloSellos"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::MPRIN_BOTON_SOLO_SELLOS));
     ASSERT_TRUE(HastaAbierta(juego, p->Dificultad(), p));
     juego.Pasos(5);
-    ASSERT_TRUE(juego.Pulsa("BoxDif_2"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::BOX_DIF_2));
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::MODOS_EXTRA>()));
     EXPECT_EQ(PerfilActualJuego()->m_iDificultad, 2);
     EXPECT_EQ(m->PantallaDe<IdPantalla::MODOS_EXTRA>()->m_iModo, CMenuPrincipal::MODO_SOLO_SELLOS);
@@ -314,11 +317,12 @@ TEST(PrimerCamino, ChangesAfterTheQuietSaveAreKeptAndNoProfileIsNoFault)
     if (HasFatalFailure()) return;
     juego.Pasos(60);
     ASSERT_EQ(m->PantallaDe<IdPantalla::PERFIL>()->Padre(), nullptr);
-    PerfilActualJuego()->MarcaDesbloqueado("MPrin_BotonCreditos");
+    PerfilActualJuego()->MarcaDesbloqueado(juego::desbloqueo::MPRIN_BOTON_CREDITOS);
     ASSERT_TRUE(juego.Reinicia());
     m = g_pMenuMaestro;
     m->PantallaDe<IdPantalla::PERFIL>()->m_iPerfilActual = 0;
-    EXPECT_TRUE(m->PantallaDe<IdPantalla::PERFIL>()->PerfilActual()->EstaDesbloqueado("MPrin_BotonCreditos"));
+    EXPECT_TRUE(
+        m->PantallaDe<IdPantalla::PERFIL>()->PerfilActual()->EstaDesbloqueado(juego::desbloqueo::MPRIN_BOTON_CREDITOS));
 
     m->PantallaDe<IdPantalla::PERFIL>()->m_iPerfilActual = -1;
     ASSERT_EQ(PerfilActualJuego(), nullptr);
@@ -327,9 +331,9 @@ TEST(PrimerCamino, ChangesAfterTheQuietSaveAreKeptAndNoProfileIsNoFault)
     ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(40);
     EXPECT_EQ(m->PantallaDe<IdPantalla::PRINCIPAL>()->Mensaje()->Padre(), nullptr);
-    ASSERT_TRUE(juego.Pulsa("MPrin_ModoHistoria"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA));
     ASSERT_TRUE(HastaAbierta(juego, m->PantallaDe<IdPantalla::PRINCIPAL>()->Dificultad(), m->PantallaDe<IdPantalla::PRINCIPAL>()));
     juego.Pasos(5);
-    ASSERT_TRUE(juego.Pulsa("BoxDif_1"));
+    ASSERT_TRUE(juego.Pulsa(juego::desbloqueo::BOX_DIF_1));
     EXPECT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
 }

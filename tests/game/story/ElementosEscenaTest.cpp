@@ -5,7 +5,9 @@
 #include "engine/core/Teclado.h"
 #include "engine/graphics/SPM.h"
 #include "engine/graphics/Sistema2D.h"
+#include "game/CatalogoJuego.h"
 #include "game/Personajes.h"
+#include "game/profiles/Marcadores.h"
 #include "game/story/CarasEscena.h"
 #include "game/story/ImagenSecTazmo.h"
 #include "game/story/PersoSecTazmo.h"
@@ -256,14 +258,14 @@ TEST_F(Elementos, FaceTuningIsADevelopersSwitchOffByDefault)
 
 TEST_F(Elementos, DeclaringUnlocksTheMarkersAtOnce)
 {
-    ASSERT_FALSE(Perfil().EstaDesbloqueado("MGaleria_5"));
-    ASSERT_FALSE(Perfil().EstaDesbloqueado("MGaleria_26"));
-    ASSERT_FALSE(Perfil().EstaDesbloqueado("MPerso_7"));
+    ASSERT_FALSE(Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMERA_GALERIA + 5)));
+    ASSERT_FALSE(Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMERA_GALERIA + 26)));
+    ASSERT_FALSE(Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 7)));
     ASSERT_TRUE(Carga("TAZMO_PREDECLARAFONDO = \"FondoJardin\"; TAZMO_PREDECLARAIMAGEN = \"IlusStokinnenMaidaJuegan\";"
                       "TAZMO_PREDECLARAPERSONAJE = \"Stokinnen\"; TAZMO_PREDECLARAFONDO = \"FondoDeNadie\"; FIN = 0;"));
-    EXPECT_TRUE(Perfil().EstaDesbloqueado("MGaleria_5"));
-    EXPECT_TRUE(Perfil().EstaDesbloqueado("MGaleria_26"));
-    EXPECT_TRUE(Perfil().EstaDesbloqueado("MPerso_7"));
+    EXPECT_TRUE(Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMERA_GALERIA + 5)));
+    EXPECT_TRUE(Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMERA_GALERIA + 26)));
+    EXPECT_TRUE(Perfil().EstaDesbloqueado(NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 7)));
     EXPECT_EQ(m_escena->Fondos().size(), 1u);
     EXPECT_EQ(m_escena->Imagenes().size(), 1u);
     EXPECT_TRUE(m_escena->Imagenes()[0]->m_bZoom);

@@ -15,6 +15,7 @@
 // stage from the map, through the stage's opening scene. The messages the
 // map told are handed on with the files.
 #include "engine/sequences/JapSecuenciador.h"
+#include "game/CatalogoJuego.h"
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/GestorTutoriales.h"
 #include "game/play/MenuJuego.h"
@@ -135,9 +136,9 @@ public:
         ASSERT_TRUE(HastaPantalla(m->PantallaDe<IdPantalla::PERFIL>()));
         CMenuPrincipal* pPrincipal = m->PantallaDe<IdPantalla::PRINCIPAL>();
         if (m_iTramo == 0) {
-            ASSERT_TRUE(Juego().Pulsa("MENUPERFIL_BUT_Nuevo0")) << Juego().Widgets();
+            ASSERT_TRUE(Juego().Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0))) << Juego().Widgets();
             ASSERT_TRUE(HastaCajaPerfil());
-            ASSERT_TRUE(Juego().Escribe("MENUPERFIL_MsgBox3_Input", "Lioba"));
+            ASSERT_TRUE(Juego().Escribe(CMsgBoxTazmo::NombreEntrada(juego::widget::PERFIL_CAJA3), "Lioba"));
             Juego().Tecla(TECLA_ENTER);
             ASSERT_TRUE(HastaCajaPerfil());
             Juego().Tecla(TECLA_ENTER);
@@ -145,17 +146,17 @@ public:
             // The main menu's explanation, the first time only.
             ASSERT_TRUE(HastaAbierta(pPrincipal->Mensaje(), pPrincipal));
             Juego().Pasos(5);
-            ASSERT_TRUE(Juego().Pulsa("MSGBOXTAZMO_Boton0")) << Juego().Widgets();
+            ASSERT_TRUE(Juego().Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0))) << Juego().Widgets();
             for (int i = 0; i < 90 && pPrincipal->Mensaje()->Padre(); ++i) Juego().Paso();
         } else {
-            ASSERT_TRUE(Juego().Pulsa("MENUPERFIL_BUT_Nombre0")) << Juego().Widgets();
+            ASSERT_TRUE(Juego().Pulsa(kit::Numerado(juego::widget::PERFIL_NOMBRE, 0))) << Juego().Widgets();
             ASSERT_TRUE(HastaPantalla(pPrincipal));
         }
         Juego().Pasos(30);
-        ASSERT_TRUE(Juego().Pulsa("MPrin_ModoHistoria")) << Juego().Widgets();
+        ASSERT_TRUE(Juego().Pulsa(juego::desbloqueo::MPRIN_MODO_HISTORIA)) << Juego().Widgets();
         ASSERT_TRUE(HastaAbierta(pPrincipal->Dificultad(), pPrincipal));
         Juego().Pasos(5);
-        ASSERT_TRUE(Juego().Pulsa("BoxDif_0")) << Juego().Widgets();
+        ASSERT_TRUE(Juego().Pulsa(juego::desbloqueo::BOX_DIF_0)) << Juego().Widgets();
         ASSERT_TRUE(HastaPantalla(kit::Mapa()));
         ASSERT_NE(PerfilActualJuego(), nullptr);
         ASSERT_EQ(PerfilActualJuego()->m_iDificultad, 0);
@@ -174,7 +175,7 @@ public:
             m_fMapa += Desde(t0);
             if (Progreso() >= iFin) return;
             const int iEtapa = Progreso();
-            ASSERT_TRUE(Juego().Pulsa("MENUMODOHISTORIA_BUT_Jugar")) << Juego().Widgets();
+            ASSERT_TRUE(Juego().Pulsa(juego::widget::HISTORIA_JUGAR)) << Juego().Widgets();
             // The chain: card or opening scene, play, closing scene, and on
             // to the next stage while the chapter lasts.
             for (int iEnCadena = 0;; ++iEnCadena) {
@@ -367,22 +368,20 @@ TEST(HistoriaCompleta, Tramo23)
     EXPECT_EQ(r.Bloque().m_aiDatos[BloqueDificultad::CONTADOR_MAPA], 9);
     EXPECT_EQ(r.Bloque().m_aiDatos[BloqueDificultad::LINEA_MAXIMA], LINEA_MAXIMA_PRIMERA_ETAPA + 8);
     std::vector<std::string> marcadores;
-    auto Serie = [&](const std::string& prefijo, int desde, int hasta, size_t ancho) {
-        for (int i = desde; i <= hasta; ++i) {
-            std::string n = std::to_string(i);
-            if (n.size() < ancho) n.insert(0, ancho - n.size(), '0');
-            marcadores.push_back(prefijo + n);
-        }
+    auto Serie = [&](const std::string& prefijo, int desde, int hasta) {
+        for (int i = desde; i <= hasta; ++i) marcadores.push_back(prefijo + std::to_string(i));
     };
-    Serie("Tuto", 1, 12, 2);
-    Serie("MCapitulos_", 0, 11, 1);
-    Serie("MPerso_", 0, 10, 1);
-    Serie("MGaleria_", 0, 44, 1);
+    namespace d = juego::desbloqueo;
+    for (const char* s : {d::TUTO01, d::TUTO02, d::TUTO03, d::TUTO04, d::TUTO05, d::TUTO06, d::TUTO07, d::TUTO08,
+                          d::TUTO09, d::TUTO10, d::TUTO11, d::TUTO12})
+        marcadores.push_back(s);
+    Serie(d::MCAPITULOS, 0, 11);
+    Serie(d::MPERSO, 0, 10);
+    Serie(d::MGALERIA, 0, 44);
     // The first level of each extra mode, at every difficulty.
-    for (const char* s : {"m_pBoton_Concentrar_JugarA20_Dif", "m_pBoton_Sellos_Peque1_Dif", "m_pBoton_Ataques_Jugar_Dif"})
-        Serie(s, 0, 3, 1);
-    Serie("MTrofeo_", 10, 10, 1);
-    Serie("MTrofeo_", 33, 38, 1);
+    for (const char* s : {d::CONCENTRAR_JUGAR_A20, d::SELLOS_PEQUE1, d::ATAQUES_JUGAR}) Serie(s, 0, 3);
+    Serie(d::MTROFEO, 10, 10);
+    Serie(d::MTROFEO, 33, 38);
     for (const std::string& s : marcadores) EXPECT_TRUE(r.EstaDesbloqueado(s.c_str())) << s;
 
     // What the map told along the whole story.

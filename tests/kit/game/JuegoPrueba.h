@@ -7,7 +7,7 @@
 //         ASSERT_TRUE(juego.Iniciado());
 //         juego.Pasos(30);                      // 30 logic steps, each updates and draws
 //         EXPECT_EQ(juego.NombrePantalla(), "MENUPRINCIPAL");
-//         ASSERT_TRUE(juego.Pulsa("MENUPRINCIPAL_BUT_Salir")) << juego.Widgets();
+//         ASSERT_TRUE(juego.Pulsa(juego::widget::PRINCIPAL_SALIR)) << juego.Widgets();
 //         EXPECT_TRUE(juego.Pasos(60));         // true: the program asked to quit
 //         EXPECT_TRUE(juego.ExisteFicheroUsuario("MultiPrefs.PRF"));
 //     }
@@ -36,6 +36,10 @@
 class CMenuObj;
 
 namespace kit {
+
+// The name of a numbered widget: its catalogue prefix followed by the number
+// (a profile slot's buttons, a message box's buttons, the story map's stages).
+inline std::string Numerado(const char* szPrefijo, int n) { return szPrefijo + std::to_string(n); }
 
 class CJuegoPrueba {
 public:

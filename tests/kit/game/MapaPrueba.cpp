@@ -1,6 +1,7 @@
 #include "kit/game/MapaPrueba.h"
 
 #include "engine/ui/MenuJapSecuencia.h"
+#include "game/CatalogoJuego.h"
 #include "game/play/MenuJuego.h"
 #include "game/screens/MenuCreditos.h"
 #include "game/screens/MenuMaestro.h"
@@ -54,7 +55,7 @@ bool EsperaMapaQuieto(CJuegoPrueba& juego, int iPasosMaximos, std::vector<std::s
             if (contados) contados->push_back(Codigo(m->CodigoMensaje()));
             for (int k = 0; k < 60 && caja->EnTransicion(); ++k) juego.Paso();
             juego.Pasos(3);
-            juego.Pulsa("MSGBOXTAZMO_Boton0");
+            juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
             for (int k = 0; k < 60 && m->MensajeAbierto(); ++k) juego.Paso();
             continue;
         }

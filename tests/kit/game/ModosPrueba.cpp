@@ -5,7 +5,7 @@
 #include "engine/core/Temporizador.h"
 #include "game/play/BolaTablero.h"
 #include "game/play/MenuJuego.h"
-#include "game/play/WidgetsJuego.h"
+#include "game/CatalogoJuego.h"
 #include "game/profiles/Marcadores.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/MenuParametrosModosExtra.h"
@@ -64,7 +64,7 @@ bool CModosPrueba::CierraCaja()
     if (!pCaja || pCaja->Padre() != m) return false;
     for (int i = 0; i < 60 && pCaja->EnTransicion(); ++i) JuegoPrueba().Paso();
     JuegoPrueba().Pasos(5);
-    JuegoPrueba().Pulsa("MSGBOXTAZMO_Boton0");
+    JuegoPrueba().Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
     for (int i = 0; i < 90 && pCaja->Padre() == m; ++i) JuegoPrueba().Paso();
     // The menu takes no press while the box is still closing.
     for (int i = 0; i < 60 && pCaja->EnTransicion(); ++i) JuegoPrueba().Paso();
@@ -86,7 +86,7 @@ bool CModosPrueba::Continua()
     for (int i = 0; i < 120 && j->EnTransicion(); ++i) JuegoPrueba().Paso();
     const int iFase = j->Fase();
     const int iResultado = j->Resultado();
-    if (!JuegoPrueba().Pulsa(widgets_juego::CONTINUAR)) return false;
+    if (!JuegoPrueba().Pulsa(juego::widget::RESUMEN_CONTINUAR)) return false;
     for (int i = 0; i < 60 && j->Fase() == iFase && j->Resultado() == iResultado; ++i) JuegoPrueba().Paso();
     return j->Fase() != iFase || j->Resultado() != iResultado;
 }

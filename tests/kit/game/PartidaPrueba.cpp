@@ -8,7 +8,7 @@
 #include "game/play/CatalogoNiveles.h"
 #include "game/play/GestorTutoriales.h"
 #include "game/play/MenuJuego.h"
-#include "game/play/WidgetsJuego.h"
+#include "game/CatalogoJuego.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
 #include "game/play/Solucionador.h"
 #include "game/profiles/Marcadores.h"
@@ -107,7 +107,7 @@ bool CPartidaPrueba::CierraAviso()
     // The box opens before it takes a press.
     for (int i = 0; i < 60 && pCaja->EnTransicion(); ++i) m_juego.Paso();
     m_juego.Pasos(5);
-    m_juego.Pulsa("MSGBOXTAZMO_Boton0");
+    m_juego.Pulsa(kit::Numerado(juego::widget::CAJA_BOTON, 0));
     for (int i = 0; i < 90 && pCaja->Padre() == j; ++i) m_juego.Paso();
     m_juego.Pasos(10);
     return true;
@@ -120,7 +120,7 @@ bool CPartidaPrueba::Continua()
     if (!j) return false;
     const int iFase = j->Fase();
     const int iResultado = j->Resultado();
-    if (!Pulsa(widgets_juego::CONTINUAR)) return false;
+    if (!Pulsa(juego::widget::RESUMEN_CONTINUAR)) return false;
     // The button's press plays out before it answers.
     for (int i = 0; i < 60 && j->Fase() == iFase && j->Resultado() == iResultado; ++i) m_juego.Paso();
     return j->Fase() != iFase || j->Resultado() != iResultado;
@@ -276,9 +276,9 @@ bool CPartidaPrueba::EmpiezaTutorial(int iCapitulo)
 
 bool CPartidaPrueba::PulsaBotonTutorial()
 {
-    auto* b = dynamic_cast<CBotonTazmo*>(m_juego.Busca(widgets_juego::TUTORIAL));
+    auto* b = dynamic_cast<CBotonTazmo*>(m_juego.Busca(juego::widget::TUTORIAL));
     for (int i = 0; i < 60 && b && (b->EnTransicion() || !b->Abierto()); ++i) m_juego.Paso();
-    if (!b || !m_juego.Pulsa(widgets_juego::TUTORIAL)) return false;
+    if (!b || !m_juego.Pulsa(juego::widget::TUTORIAL)) return false;
     // The button's press plays out before it answers.
     const CGestorTutoriales* t = Juego()->Tutoriales();
     const int iPaso = t->m_iPaso, iPagina = t->m_iPagina;

@@ -53,7 +53,7 @@ public:
     CMenuJuego* Juego() const;
     bool JuegoAbierto() const;
     // Presses a button of the play screen by name (the summaries' continue
-    // is "m_pBotonContinuar").
+    // is juego::widget::RESUMEN_CONTINUAR).
     // Waits until the play screen is out of any transition (a press in one
     // is dropped, as it is for a player).
     bool Pulsa(const std::string& nombre);

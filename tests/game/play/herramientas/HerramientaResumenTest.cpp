@@ -7,7 +7,6 @@
 #include "engine/graphics/Sprite.h"
 #include "game/CatalogoJuego.h"
 #include "game/play/MenuJuego.h"
-#include "game/play/WidgetsJuego.h"
 #include "game/play/herramientas/HerramientaResumen.h"
 #include "kit/TextosPrueba.h"
 #include "kit/game/AccesoJuego.h"
@@ -252,14 +251,14 @@ TEST(HerramientaResumen, BothSummariesButtonsReachThePlayScreen)
     p.JuegoPrueba().Pasos(12);
     ASSERT_NE(j->Resumen(), nullptr);
     EXPECT_TRUE(j->Resumen()->Visible());
-    EXPECT_NE(p.JuegoPrueba().Busca(widgets_juego::CONTINUAR), nullptr);
-    EXPECT_EQ(p.JuegoPrueba().Busca(widgets_juego::REINICIAR), nullptr);
+    EXPECT_NE(p.JuegoPrueba().Busca(juego::widget::RESUMEN_CONTINUAR), nullptr);
+    EXPECT_EQ(p.JuegoPrueba().Busca(juego::widget::RESUMEN_REINICIAR), nullptr);
     EXPECT_GT(j->Resumen()->Revelado(), 1.0f);
     ASSERT_TRUE(p.Continua());
     ASSERT_TRUE(p.EsperaFase(FASE_DIAMANTES, 60));
     EXPECT_FALSE(j->Resumen()->Visible());
     p.JuegoPrueba().Pasos(30);   // the button's closing slide
-    EXPECT_EQ(p.JuegoPrueba().Busca(widgets_juego::CONTINUAR), nullptr);
+    EXPECT_EQ(p.JuegoPrueba().Busca(juego::widget::RESUMEN_CONTINUAR), nullptr);
 
     // A target already reached: the board leaves and the stage is won.
     kit::Acceso(j).Objetivo() = 0;
@@ -267,13 +266,13 @@ TEST(HerramientaResumen, BothSummariesButtonsReachThePlayScreen)
     p.JuegoPrueba().Pasos(12);
     EXPECT_TRUE(j->Resumen()->Visible());
     EXPECT_FALSE(j->Resumen()->Datos().m_bInicial);
-    EXPECT_NE(p.JuegoPrueba().Busca(widgets_juego::CONTINUAR), nullptr);
-    ASSERT_NE(p.JuegoPrueba().Busca(widgets_juego::REINICIAR), nullptr);
-    ASSERT_TRUE(p.Pulsa(widgets_juego::REINICIAR));
+    EXPECT_NE(p.JuegoPrueba().Busca(juego::widget::RESUMEN_CONTINUAR), nullptr);
+    ASSERT_NE(p.JuegoPrueba().Busca(juego::widget::RESUMEN_REINICIAR), nullptr);
+    ASSERT_TRUE(p.Pulsa(juego::widget::RESUMEN_REINICIAR));
     ASSERT_TRUE(p.EsperaFase(FASE_RESUMEN_INICIAL, 200)) << "phase " << j->Fase();
     EXPECT_EQ(j->Resultado(), RESULTADO_EN_JUEGO);
     EXPECT_EQ(j->TiempoUsado(), 0);
     p.JuegoPrueba().Pasos(12);
-    EXPECT_NE(p.JuegoPrueba().Busca(widgets_juego::CONTINUAR), nullptr);
-    EXPECT_EQ(p.JuegoPrueba().Busca(widgets_juego::REINICIAR), nullptr);
+    EXPECT_NE(p.JuegoPrueba().Busca(juego::widget::RESUMEN_CONTINUAR), nullptr);
+    EXPECT_EQ(p.JuegoPrueba().Busca(juego::widget::RESUMEN_REINICIAR), nullptr);
 }

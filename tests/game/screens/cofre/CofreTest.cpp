@@ -2,7 +2,9 @@
 // viewer, played in the real game and through their decisions.
 #include "engine/core/GestorFLIs.h"
 #include "engine/core/Temporizador.h"
+#include "game/CatalogoJuego.h"
 #include "game/Personajes.h"
+#include "game/profiles/Marcadores.h"
 #include "game/profiles/Perfiles.h"
 #include "game/screens/MenuMaestro.h"
 #include "game/screens/MenuModoHistoria.h"
@@ -186,7 +188,7 @@ TEST(Cofre, BackReturnsToTheOpenerAfterTwoVisitsToTheCharacters)
     JuegoConPerfil j("cofre_vuelta");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    j.Desbloquea({"MCofre_Personajes", "MPerso_0"});
+    j.Desbloquea({juego::desbloqueo::MCOFRE_PERSONAJES, NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 0)});
     CMenuCofreTesoro* pCofre = M()->PantallaDe<IdPantalla::COFRE>();
     ASSERT_TRUE(pCofre->EstaCreado());
     // Five icons and back; the bags and the music are built, not shown.
@@ -195,15 +197,16 @@ TEST(Cofre, BackReturnsToTheOpenerAfterTwoVisitsToTheCharacters)
     pCofre->m_pMenuRetorno = M()->PantallaDe<IdPantalla::MAPA_HISTORIA>();
     ASSERT_TRUE(j.Abre(pCofre));
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
-        ASSERT_TRUE(j.PulsaYEspera("MCofre_Personajes", M()->PantallaDe<IdPantalla::PERSONAJES>())) << vuelta << j.m_juego.Widgets();
-        ASSERT_TRUE(j.PulsaYEspera("MenuPersonajes_BUT_Volver", pCofre)) << vuelta;
+        ASSERT_TRUE(j.PulsaYEspera(juego::desbloqueo::MCOFRE_PERSONAJES, M()->PantallaDe<IdPantalla::PERSONAJES>()))
+            << vuelta << j.m_juego.Widgets();
+        ASSERT_TRUE(j.PulsaYEspera(juego::widget::PERSONAJES_VOLVER, pCofre)) << vuelta;
     }
-    ASSERT_TRUE(j.PulsaYEspera("MENUCOFRETESORO_BUT_Volver", M()->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
+    ASSERT_TRUE(j.PulsaYEspera(juego::widget::COFRE_VOLVER, M()->PantallaDe<IdPantalla::MAPA_HISTORIA>()));
 
     // Without an opener, back leads to the main menu.
     pCofre->m_pMenuRetorno = nullptr;
     ASSERT_TRUE(j.Abre(pCofre));
-    ASSERT_TRUE(j.PulsaYEspera("MENUCOFRETESORO_BUT_Volver", M()->PantallaDe<IdPantalla::PRINCIPAL>()));
+    ASSERT_TRUE(j.PulsaYEspera(juego::widget::COFRE_VOLVER, M()->PantallaDe<IdPantalla::PRINCIPAL>()));
 }
 
 TEST(Cofre, LockedIconsAndSubScreensThatFailedStayShut)
@@ -219,14 +222,14 @@ TEST(Cofre, LockedIconsAndSubScreensThatFailedStayShut)
     ASSERT_TRUE(j.Abre(pCofre));
     // A fresh profile: every room of the chest is locked and does nothing.
     for (int i : {0, 1, 2, 4, 5}) EXPECT_TRUE(pCofre->m_apIconos[i]->Bloqueado()) << i;
-    ASSERT_TRUE(j.m_juego.Pulsa("MCofre_Personajes"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::desbloqueo::MCOFRE_PERSONAJES));
     j.m_juego.Pasos(40);
     EXPECT_EQ(M()->MenuActual(), pCofre);
     // Unlocked, the gallery whose building failed is still not opened.
-    j.Desbloquea({"MCofre_Galeria"});
+    j.Desbloquea({juego::desbloqueo::MCOFRE_GALERIA});
     ASSERT_TRUE(j.Abre(pCofre));
     EXPECT_FALSE(pCofre->m_apIconos[CMenuCofreTesoro::ID_GALERIA]->Bloqueado());
-    ASSERT_TRUE(j.m_juego.Pulsa("MCofre_Galeria"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::desbloqueo::MCOFRE_GALERIA));
     j.m_juego.Pasos(40);
     EXPECT_EQ(M()->MenuActual(), pCofre);
     EXPECT_EQ(M()->EstadoTransicion(), TRANSICION_NINGUNA);
@@ -237,43 +240,43 @@ TEST(Cofre, CharactersOpenTheViewerWhichKeepsItsPicturesAndStory)
     JuegoConPerfil j("cofre_visor");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    j.Desbloquea({"MPerso_0"});
+    j.Desbloquea({NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 0)});
     CMenuPersonajes* pLista = M()->PantallaDe<IdPantalla::PERSONAJES>();
     CVisorPersonaje* pVisor = M()->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
     ASSERT_TRUE(j.Abre(pLista));
     // A locked character's button does nothing.
     EXPECT_TRUE(pLista->m_apBotones[1]->Bloqueado());
-    ASSERT_TRUE(j.m_juego.Pulsa("MPerso_1"));
+    ASSERT_TRUE(j.m_juego.Pulsa(NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 1)));
     j.m_juego.Pasos(40);
     EXPECT_EQ(M()->MenuActual(), pLista);
 
     // Maida: three pictures turning round both ways, crossfading.
-    ASSERT_TRUE(j.PulsaYEspera("MPerso_0", pVisor));
+    ASSERT_TRUE(j.PulsaYEspera(NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 0), pVisor));
     EXPECT_EQ(pVisor->NumeroPersonaje(), 5);
     EXPECT_EQ(pVisor->NumImagenesCargadas(), 3);
     EXPECT_NE(pVisor->m_pFigura, nullptr);
-    ASSERT_TRUE(j.m_juego.Pulsa("VISOR_PERSONAJE_BUT_Izquierda"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::VISOR_IZQUIERDA));
     j.m_juego.Pasos(35); // the icon's press, then its event
     EXPECT_EQ(pVisor->ImagenActual(), 2);
     j.m_juego.Pasos(12);
     EXPECT_FLOAT_EQ(pVisor->Fundido(2), 1.0f);
     EXPECT_FLOAT_EQ(pVisor->Fundido(0), 0.0f);
-    ASSERT_TRUE(j.m_juego.Pulsa("VISOR_PERSONAJE_BUT_Derecha"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::VISOR_DERECHA));
     j.m_juego.Pasos(35); // the icon's press, then its event
     EXPECT_EQ(pVisor->ImagenActual(), 0);
     // Its seven voices are the registry's prefix and the seven moods.
     for (int i = 0; i < CVisorPersonaje::kNumVoces; ++i) EXPECT_GE(pVisor->RanuraVoz(i), 0) << i;
-    ASSERT_TRUE(j.m_juego.Pulsa("VISOR_PERSONAJE_BUT_LanzarVoz"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::VISOR_VOZ));
     j.m_juego.Pasos(35);
     // The story opens over the viewer and closes with its button.
-    ASSERT_TRUE(j.m_juego.Pulsa("VISOR_PERSONAJE_BUT_HistoriaPersonaje"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::VISOR_HISTORIA));
     j.m_juego.Pasos(50);
     EXPECT_TRUE(pVisor->CajaAbierta());
     j.m_juego.Tecla(TECLA_ESCAPE);
     j.m_juego.Pasos(60);
     EXPECT_FALSE(pVisor->CajaAbierta());
     EXPECT_EQ(M()->MenuActual(), pVisor);
-    ASSERT_TRUE(j.PulsaYEspera("VISOR_PERSONAJE_BUT_Volver", pLista));
+    ASSERT_TRUE(j.PulsaYEspera(juego::widget::VISOR_VOLVER, pLista));
 }
 
 // The soldier and Teresia saved: one picture that left and right keep.
@@ -282,21 +285,22 @@ TEST(Cofre, CharactersWithOnePictureKeepItBothWays)
     JuegoConPerfil j("cofre_visor_uno");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    j.Desbloquea({"MPerso_9", "MPerso_10"});
+    j.Desbloquea({NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 9), NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 10)});
     CMenuPersonajes* pLista = M()->PantallaDe<IdPantalla::PERSONAJES>();
     CVisorPersonaje* pVisor = M()->PantallaDe<IdPantalla::VISOR_PERSONAJE>();
     ASSERT_TRUE(j.Abre(pLista));
-    for (const char* szBoton : {"MPerso_9", "MPerso_10"}) {
+    for (const char* szBoton :
+         {NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 9), NombreMarcador(MARCADOR_PRIMER_PERSONAJE + 10)}) {
         ASSERT_TRUE(j.PulsaYEspera(szBoton, pVisor)) << szBoton;
         EXPECT_EQ(pVisor->NumImagenesCargadas(), 1) << szBoton;
         EXPECT_EQ(pVisor->m_pFigura, nullptr) << szBoton;
-        for (const char* szFlecha : {"VISOR_PERSONAJE_BUT_Izquierda", "VISOR_PERSONAJE_BUT_Derecha"}) {
+        for (const char* szFlecha : {juego::widget::VISOR_IZQUIERDA, juego::widget::VISOR_DERECHA}) {
             ASSERT_TRUE(j.m_juego.Pulsa(szFlecha));
             j.m_juego.Pasos(45);
             EXPECT_EQ(pVisor->ImagenActual(), 0) << szBoton;
             EXPECT_FLOAT_EQ(pVisor->Fundido(0), 1.0f) << szBoton;
         }
-        ASSERT_TRUE(j.PulsaYEspera("VISOR_PERSONAJE_BUT_Volver", pLista));
+        ASSERT_TRUE(j.PulsaYEspera(juego::widget::VISOR_VOLVER, pLista));
     }
 }
 

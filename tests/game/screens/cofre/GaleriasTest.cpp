@@ -8,6 +8,7 @@
 #include "engine/ui/MenuObj.h"
 #include "game/CatalogoJuego.h"
 #include "game/play/Figuras.h"
+#include "game/profiles/Marcadores.h"
 #include "game/profiles/Perfiles.h"
 #include "game/screens/BaseMenu.h"
 #include "game/screens/MenuMaestro.h"
@@ -137,7 +138,7 @@ TEST(Galerias, PagesHoldTheirItemsAndTheLastPagesTheRest)
     for (int i = 0; i < CMenuGaleria::kElementos; ++i) {
         EXPECT_STREQ(CMenuGaleria::Imagen(i), FilaImagen(i).paquete) << i;
         miniaturas.insert(CMenuGaleria::Miniatura(i));
-        EXPECT_EQ(CMenuGaleria::Marcador(i), "MGaleria_" + std::to_string(i));
+        EXPECT_EQ(CMenuGaleria::Marcador(i), NombreMarcador(MARCADOR_PRIMERA_GALERIA + i));
     }
     EXPECT_EQ(miniaturas.size(), 45u);
     EXPECT_EQ(CMenuGaleria::Imagen(45), nullptr);
@@ -149,10 +150,11 @@ TEST(Galerias, EachSealCarriesTheMarkerItsFigureUnlocks)
 {
     for (int i = 0; i < CMenuSellos::kElementos; ++i)
         EXPECT_EQ(CMenuSellos::Marcador(i),
-                  "MGalSello_" + std::to_string(TablaFigurasGaleria[static_cast<size_t>(i)].m_iSello));
-    EXPECT_EQ(CMenuSellos::Marcador(20), "MGalSello_29");
-    for (int i = 21; i <= 29; ++i) EXPECT_EQ(CMenuSellos::Marcador(i), "MGalSello_" + std::to_string(i - 1)) << i;
-    EXPECT_EQ(CMenuSellos::Marcador(30), "MGalSello_30");
+                  NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + TablaFigurasGaleria[static_cast<size_t>(i)].m_iSello));
+    EXPECT_EQ(CMenuSellos::Marcador(20), NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + 29));
+    for (int i = 21; i <= 29; ++i)
+        EXPECT_EQ(CMenuSellos::Marcador(i), NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + i - 1)) << i;
+    EXPECT_EQ(CMenuSellos::Marcador(30), NombreMarcador(MARCADOR_PRIMER_SELLO_GALERIA + 30));
     EXPECT_EQ(CMenuSellos::Marcador(52), "");
     EXPECT_FLOAT_EQ(CMenuSellos::PasoVista(0.95f, true), 1.0f);
     EXPECT_FLOAT_EQ(CMenuSellos::PasoVista(0.05f, false), 0.0f);
@@ -166,7 +168,7 @@ TEST(Galerias, GalleryPagesOpenPicturesAndBackReturnsToItsOpener)
     JuegoConPerfil j("galeria");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    j.Desbloquea("MGaleria_0");
+    j.Desbloquea(NombreMarcador(MARCADOR_PRIMERA_GALERIA + 0));
     CMenuGaleria* g = M()->PantallaDe<IdPantalla::GALERIA>();
     ASSERT_TRUE(g->EstaCreado());
     g->m_pMenuRetorno = M()->PantallaDe<IdPantalla::COFRE>();
@@ -174,25 +176,25 @@ TEST(Galerias, GalleryPagesOpenPicturesAndBackReturnsToItsOpener)
     ASSERT_TRUE(j.Hasta([&] { return g->Estado() == CPaginacion::QUIETA; }));
     EXPECT_EQ(g->NumHuecosMostrados(), 9);
     // The first picture opens full screen; an arrow meanwhile is refused.
-    ASSERT_TRUE(j.m_juego.Pulsa("MGaleria_0")) << j.m_juego.Widgets();
+    ASSERT_TRUE(j.m_juego.Pulsa(NombreMarcador(MARCADOR_PRIMERA_GALERIA + 0))) << j.m_juego.Widgets();
     ASSERT_TRUE(j.Hasta([&] { return g->ImagenAbierta(); }, 60));
     Pulsa(g, CMenuGaleria::ID_SIGUIENTE);
     j.m_juego.Pasos(30);
     EXPECT_EQ(g->Pagina(), 0);
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuPersonajes_BUT_Imagen"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::PERSONAJES_IMAGEN));
     ASSERT_TRUE(j.Hasta([&] { return !g->ImagenAbierta() && g->Estado() == CPaginacion::QUIETA; }, 60));
     // Back from the first page: the fifth, with nine pictures.
     Pulsa(g, CMenuGaleria::ID_ANTERIOR);
     ASSERT_TRUE(j.Hasta([&] { return g->Pagina() == 4 && g->Estado() == CPaginacion::QUIETA; }));
     EXPECT_EQ(g->NumHuecosMostrados(), 9);
-    ASSERT_NE(j.m_juego.Busca("MGaleria_44"), nullptr);
+    ASSERT_NE(j.m_juego.Busca(NombreMarcador(MARCADOR_PRIMERA_GALERIA + 44)), nullptr);
     // An arrow pressed while the page leaves is forgotten.
     Pulsa(g, CMenuGaleria::ID_SIGUIENTE);
     j.m_juego.Paso();
     Pulsa(g, CMenuGaleria::ID_SIGUIENTE);
     ASSERT_TRUE(j.Hasta([&] { return g->Estado() == CPaginacion::QUIETA; }));
     EXPECT_EQ(g->Pagina(), 0);
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuPersonajes_BUT_Volver"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::PERSONAJES_VOLVER));
     ASSERT_TRUE(j.Hasta([&] { return M()->MenuActual() == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
@@ -217,14 +219,14 @@ TEST(Galerias, SealsShowTheirLastPageOfFourAndOpenOneAtATime)
     ASSERT_TRUE(j.Hasta([&] { return s->SelloAbierto() && s->Vista() >= 1.0f; }, 60));
     CSPM* pPrimero = s->m_pSPMSelloGrande;
     ASSERT_NE(pPrimero, nullptr);
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuSellos_BUT_Imagen"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::SELLOS_IMAGEN));
     ASSERT_TRUE(j.Hasta([&] { return !s->SelloAbierto() && s->Vista() <= 0.0f; }, 60));
     ASSERT_TRUE(j.m_juego.Pulsa(CMenuSellos::Marcador(49)));
     ASSERT_TRUE(j.Hasta([&] { return s->SelloAbierto(); }, 60));
     EXPECT_NE(s->m_pSPMSelloGrande, nullptr);
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuSellos_BUT_Imagen"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::SELLOS_IMAGEN));
     ASSERT_TRUE(j.Hasta([&] { return s->Estado() == CPaginacion::QUIETA; }, 60));
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuSellos_BUT_Volver"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::SELLOS_VOLVER));
     ASSERT_TRUE(j.Hasta([&] { return M()->MenuActual() == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
@@ -233,15 +235,15 @@ TEST(Galerias, AWonTrophyOpensItsBoxWithItsPictureFadingInAndOut)
     JuegoConPerfil j("trofeos");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    j.Desbloquea("MTrofeo_10");
+    j.Desbloquea(NombreMarcador(MARCADOR_PRIMER_TROFEO + 10));
     CMenuTrofeos* t = M()->PantallaDe<IdPantalla::TROFEOS>();
     ASSERT_TRUE(j.Abre(t));
     // A locked trophy does nothing.
-    ASSERT_TRUE(j.m_juego.Pulsa("MTrofeo_11"));
+    ASSERT_TRUE(j.m_juego.Pulsa(NombreMarcador(MARCADOR_PRIMER_TROFEO + 11)));
     j.m_juego.Pasos(40);
     EXPECT_FALSE(t->CajaAbierta());
     EXPECT_EQ(t->TrofeoMostrado(), -1);
-    ASSERT_TRUE(j.m_juego.Pulsa("MTrofeo_10"));
+    ASSERT_TRUE(j.m_juego.Pulsa(NombreMarcador(MARCADOR_PRIMER_TROFEO + 10)));
     ASSERT_TRUE(j.Hasta([&] { return t->CajaAbierta(); }, 60));
     EXPECT_EQ(t->TrofeoMostrado(), 2);
     j.m_juego.Pasos(12);
@@ -324,10 +326,11 @@ TEST(Galerias, TheTrophiesOnTheShelfNeitherCoverOneAnotherNorLeaveTheScreen)
 
 TEST(Galerias, AChapterReplaysEachOfItsScenesThenTheMenusMusic)
 {
+    const char* const kCapitulo7 = NombreMarcador(MARCADOR_PRIMER_CAPITULO + 7);
     JuegoConPerfil j("capitulos");
     ASSERT_TRUE(j.m_juego.Iniciado());
     j.m_juego.Pasos(2);
-    j.Desbloquea("MCapitulos_7");
+    j.Desbloquea(kCapitulo7);
     CMenuCapitulos* c = M()->PantallaDe<IdPantalla::CAPITULOS>();
     EXPECT_EQ(CMenuCapitulos::NumEscenas(7), 7);
     // The first stage's closing scene is the demo scene; the others name
@@ -337,18 +340,18 @@ TEST(Galerias, AChapterReplaysEachOfItsScenesThenTheMenusMusic)
             p == 0 ? juego::fichero::ESCENA_DEMO : "Data\\Escenas\\NoExiste.jap";
     ASSERT_TRUE(j.Abre(c));
     const int n0 = c->EscenasEmpezadas();
-    ASSERT_TRUE(j.m_juego.Pulsa("MCapitulos_7"));
+    ASSERT_TRUE(j.m_juego.Pulsa(kCapitulo7));
     ASSERT_TRUE(j.Hasta([&] { return c->Reproduciendo(); }, 30));
     // The pointer, still where the icon was pressed, has left the icons:
     // no hint is kept over the scene.
     j.m_juego.Pasos(2);
-    EXPECT_FALSE(static_cast<CBotonIconoTazmo*>(j.m_juego.Busca("MCapitulos_7"))->m_bSobre);
+    EXPECT_FALSE(static_cast<CBotonIconoTazmo*>(j.m_juego.Busca(kCapitulo7))->m_bSobre);
     // A click on the scene, over the place of the icon, is the scene's
     // alone: the icon under it takes neither the pointer nor its hint.
     j.m_juego.BotonRaton(true);
     j.m_juego.BotonRaton(false);
     j.m_juego.Pasos(2);
-    EXPECT_FALSE(static_cast<CBotonIconoTazmo*>(j.m_juego.Busca("MCapitulos_7"))->m_bSobre);
+    EXPECT_FALSE(static_cast<CBotonIconoTazmo*>(j.m_juego.Busca(kCapitulo7))->m_bSobre);
     // The menus' channel is silent while the scene plays its own.
     g_pGestorSonido->ParaCanal(g_pGestorSonido->GetCanal(CBaseMenu::kCanalMusica), true);
     // Back is ignored while the scene plays.
@@ -366,7 +369,7 @@ TEST(Galerias, AChapterReplaysEachOfItsScenesThenTheMenusMusic)
     EXPECT_FALSE(c->Reproduciendo());
     j.m_juego.Pasos(3);
     EXPECT_EQ(j.m_juego.MusicaCanal(CBaseMenu::kCanalMusica), juego::musica::RAN_MENUS);
-    ASSERT_TRUE(j.m_juego.Pulsa("MenuCapitulos_BUT_Volver"));
+    ASSERT_TRUE(j.m_juego.Pulsa(juego::widget::CAPITULOS_VOLVER));
     ASSERT_TRUE(j.Hasta([&] { return M()->MenuActual() == M()->PantallaDe<IdPantalla::COFRE>(); }));
 }
 
