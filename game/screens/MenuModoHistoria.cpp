@@ -104,9 +104,9 @@ struct DesbloqueoModos {
     const char* szPrefijo;
 };
 constexpr DesbloqueoModos kDesbloqueosModos[3] = {
-    {26, "m_pBoton_Concentrar_JugarA20_Dif"},
-    {39, "m_pBoton_Sellos_Peque1_Dif"},
-    {47, "m_pBoton_Ataques_Jugar_Dif"},
+    {26, juego::desbloqueo::CONCENTRAR_JUGAR_A20},
+    {39, juego::desbloqueo::SELLOS_PEQUE1},
+    {47, juego::desbloqueo::ATAQUES_JUGAR},
 };
 
 std::string MarcadorModo(const char* szPrefijo, int iDificultad)
