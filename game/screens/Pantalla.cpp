@@ -15,13 +15,18 @@ CPantalla::~CPantalla()
 
 bool CPantalla::CreaPantalla(const char* szNombre)
 {
+    return CreaPantalla(szNombre, Rectangulo{0.0f, 0.0f, 1024.0f, 768.0f});
+}
+
+bool CPantalla::CreaPantalla(const char* szNombre, const Rectangulo& rect)
+{
     if (m_bCreado) {
         LiberaSiIniciado();
         Libera();
     }
     VaciaPartes();
     VaciaPropios();
-    if (CMenuObj::Inicia(-1, szNombre, Rectangulo{0.0f, 0.0f, 1024.0f, 768.0f}, -1) && CreaPartes()) {
+    if (CMenuObj::Inicia(-1, szNombre, rect, -1) && CreaPartes()) {
         m_bCreado = true;
         if (CreaPropios()) return true;
     }

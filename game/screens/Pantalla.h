@@ -2,15 +2,15 @@
 //
 // A screen's Crea calls CreaPantalla (CBaseMenu::Crea for a menu, with its
 // look), which releases a screen created before, calls VaciaPropios, starts
-// the object over the whole field, builds the base's parts, then calls
-// CreaPropios. CreaPropios builds the screen's widgets from its tables of
-// rows (CreaBoton, CreaIcono) and adopts what it makes by hand (NuevoPropio,
-// Adopta, AdoptaSprite, CopiaSPMPropio): Libera deletes what was adopted and
-// clears its pointer, and adopted packages and sprites are marked with the
-// screen's resources. A failing CreaPropios releases everything.
-// SueltaPropios is for what a screen holds beyond that (called first by
-// Libera); a screen that overrides it releases from its own destructor, as
-// the base's cannot reach it.
+// the object over the whole field (or the rectangle it is given), builds
+// the base's parts, then calls CreaPropios. CreaPropios builds the screen's
+// widgets from its tables of rows (CreaBoton, CreaIcono) and adopts what it
+// makes by hand (NuevoPropio, Adopta, AdoptaSprite, CopiaSPMPropio): Libera
+// deletes what was adopted and clears its pointer, and adopted packages and
+// sprites are marked with the screen's resources. A failing CreaPropios
+// releases everything. SueltaPropios is for what a screen holds beyond that
+// (called first by Libera); a screen that overrides it releases from its
+// own destructor, as the base's cannot reach it.
 #pragma once
 #include "engine/ui/MenuObj.h"
 
@@ -38,9 +38,10 @@ public:
     bool m_bCreado = false;
 
 protected:
-    // Creates the screen as the object szNombre over the whole field (see
-    // the top). False, with nothing kept, when a step fails.
+    // Creates the screen as the object szNombre over the whole field, or
+    // over rect (see the top). False, with nothing kept, when a step fails.
     bool CreaPantalla(const char* szNombre);
+    bool CreaPantalla(const char* szNombre, const Rectangulo& rect);
 
     // ---- The screen's own steps ----
     // Its fields to their empty values, before anything is built.
