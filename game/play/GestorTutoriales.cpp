@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -26,10 +25,9 @@ constexpr Rectangulo kRect{312.0f, 150.0f, 400.0f, 200.0f};
 constexpr const char* kNombre = "GestorTutoriales";
 
 // The button that turns the pages.
-constexpr float kBotonX = 512.0f, kBotonY = 250.0f;
-constexpr int kFlagsBoton = CBotonTazmo::ESTRECHO | CBotonTazmo::BAJO;
 constexpr int kIdBoton = 0;
-constexpr const char* kNombreBoton = juego::widget::TUTORIAL;
+const tazmo::FilaBoton kBoton = {512.0f, 250.0f, t::TUX0, kIdBoton, juego::widget::TUTORIAL,
+                                 CBotonTazmo::ESTRECHO | CBotonTazmo::BAJO};
 
 // The two texts: the instruction of a play step at the bottom, the pages at
 // the top; wrapped and centred in a 512 x 128 box.
@@ -300,86 +298,66 @@ int CGestorTutoriales::AcercaNivel(int iNivel, int iObjetivo)
 
 // ---- Life ----
 
-CGestorTutoriales::~CGestorTutoriales()
-{
-    if (!m_bCreado && !m_bIniciado) return;
-    Libera();
-}
+CGestorTutoriales::~CGestorTutoriales() { LiberaSiCreada(); }
 
-void CGestorTutoriales::InicializaCampos()
+// The play screen and the level were chosen by Carga.
+void CGestorTutoriales::VaciaPropios()
 {
     m_iPaso = 0;
     m_bObjetivo = false;
-    m_pTextoAbajo = m_pTextoArriba = nullptr;
     m_iObjetivoAbajo = m_iNivelAbajo = m_iObjetivoArriba = m_iNivelArriba = 0;
     m_iPagina = m_iNumPaginas = 0;
     m_pPaginas = nullptr;
-    m_pBoton = nullptr;
-    m_pJuego = nullptr;
-    m_pNivel = nullptr;
     m_bPermiteJugar = false;
     m_iReintentos = 0;
     m_iLineaPerfil = LINEA_MAXIMA_INICIAL;
     m_iObjetivoNivel = 0;
 }
 
-void CGestorTutoriales::Libera()
+void CGestorTutoriales::SueltaPropios()
 {
-    LiberaSiIniciado();
     for (CLista& l : m_aListas) BorraPiezas(l);
-    if (g_pSistema2D) {
-        if (m_pTextoAbajo) g_pSistema2D->AlliberaSprite(m_pTextoAbajo, false);
-        if (m_pTextoArriba) g_pSistema2D->AlliberaSprite(m_pTextoArriba, false);
-    }
-    m_pTextoAbajo = m_pTextoArriba = nullptr;
-    delete m_pBoton;
-    m_pBoton = nullptr;
-    m_bCreado = false;
 }
 
 bool CGestorTutoriales::Carga(CContextoJuego* pJuego, RegistroNivel* pNivel)
 {
-    if (m_bCreado || m_bIniciado) Libera();
-    InicializaCampos();
-    if (!CMenuObj::Inicia(-1, kNombre, kRect, -1)) return false;
     m_pJuego = pJuego;
     m_pNivel = pNivel;
-    m_iPaso = PrimerPaso(pNivel ? pNivel->m_iTutorial : kNumTutoriales);
+    if (CreaPantalla(kNombre, kRect)) return true;
+    VaciaPropios();
+    m_pJuego = nullptr;
+    m_pNivel = nullptr;
+    return false;
+}
+
+bool CGestorTutoriales::CreaPropios()
+{
+    m_iPaso = PrimerPaso(m_pNivel ? m_pNivel->m_iTutorial : kNumTutoriales);
     if (RegistroPerfil* pPerfil = PerfilActualJuego())
         m_iLineaPerfil = pPerfil->Bloque().m_aiDatos[BloqueDificultad::LINEA_MAXIMA];
-    m_iObjetivoNivel = pNivel ? pNivel->PUNTUACIONOBJETIVO : 0;
+    m_iObjetivoNivel = m_pNivel ? m_pNivel->PUNTUACIONOBJETIVO : 0;
 
     bool bOk = true;
     for (const PiezasTutorial& f : TablaPiezas) {
-        if (f.iPrimerPaso != m_iPaso || !pNivel) continue;
+        if (f.iPrimerPaso != m_iPaso || !m_pNivel) continue;
         CLista& l = m_aListas[static_cast<size_t>(f.iLista)];
         if (f.szFichero)
-            bOk = CargaTapiz(l, f.szFichero + std::strlen(CARPETA_TAPICES), *pNivel) && bOk;
+            bOk = CargaTapiz(l, f.szFichero + std::strlen(CARPETA_TAPICES), *m_pNivel) && bOk;
         else
-            bOk = CreaFiguraTrazado(l, f.iFigura, *pNivel) && bOk;
+            bOk = CreaFiguraTrazado(l, f.iFigura, *m_pNivel) && bOk;
     }
-    if (bOk && m_iPaso != 0) {
-        m_pBoton = new (std::nothrow) CBotonTazmo;
-        bOk = m_pBoton && m_pBoton->Inicia(juego::sonido::SELECCIONAR_BOTON, juego::sonido::PULSAR_BOTON_POSITIVO,
-                                           kBotonX, kBotonY, CodigoFLI(t::TUX0), CodigoFLI(t::BLOQ), -1, -1,
-                                           kFlagsBoton, kIdBoton, kNombreBoton);
-        for (Sprite** pp : {&m_pTextoAbajo, &m_pTextoArriba}) {
-            if (!bOk) break;
-            *pp = g_pSistema2D ? g_pSistema2D->CreaSpriteText(kFuenteTexto, " ", -1, kFormatoTexto, kEscalaTexto,
-                                                              kEscalaTexto, kAnchoTexto,
-                                                              kAltoTexto, kAnchoTexto / 2.0f, kAltoTexto / 2.0f, 0.0f,
-                                                              0.0f, -1.0f, -1.0f, false)
-                               : nullptr;
-            bOk = *pp != nullptr;
-        }
+    if (!bOk) return false;
+    if (m_iPaso == 0) return true;
+    // The button is attached while a step shows pages.
+    if (!CreaBoton(m_pBoton, kBoton, false)) return false;
+    for (Sprite** pp : {&m_pTextoAbajo, &m_pTextoArriba}) {
+        *pp = g_pSistema2D ? g_pSistema2D->CreaSpriteText(kFuenteTexto, " ", -1, kFormatoTexto, kEscalaTexto,
+                                                          kEscalaTexto, kAnchoTexto, kAltoTexto, kAnchoTexto / 2.0f,
+                                                          kAltoTexto / 2.0f, 0.0f, 0.0f, -1.0f, -1.0f, false)
+                           : nullptr;
+        if (!AdoptaSprite(*pp)) return false;
     }
-    if (!bOk) {
-        Libera();
-        InicializaCampos();
-        return false;
-    }
-    m_bCreado = true;
-    if (m_iPaso != 0) EjecutaPaso(m_iPaso);
+    EjecutaPaso(m_iPaso);
     return true;
 }
 
@@ -510,7 +488,7 @@ void CGestorTutoriales::Actualiza()
             }
         }
     }
-    CMenuObj::Actualiza();
+    CPantalla::Actualiza();
 }
 
 void CGestorTutoriales::EnviaEvento(int iTipo, int iValor, const char* szTexto, int iIdEmisor)
@@ -527,18 +505,18 @@ void CGestorTutoriales::EnviaEvento(int iTipo, int iValor, const char* szTexto, 
             m_bObjetivo = true;
             m_iPagina = 0;
             m_pPaginas = nullptr;
-            if (m_pBoton && m_pBoton->Padre() == this) CMenuObj::QuitaHijo(false, m_pBoton);
+            if (m_pBoton && m_pBoton->Padre() == this) CPantalla::QuitaHijo(false, m_pBoton);
             m_iObjetivoArriba = 0;
         }
     }
     // The play screen sees the manager, never the button: its own id 0
     // would undo a move.
-    CMenuObj::EnviaEvento(iTipo, iValor, szTexto, -1);
+    CPantalla::EnviaEvento(iTipo, iValor, szTexto, -1);
 }
 
 void CGestorTutoriales::QuitaHijo(bool bRecarga, CMenuObj* pHijo)
 {
-    CMenuObj::QuitaHijo(bRecarga, pHijo);
+    CPantalla::QuitaHijo(bRecarga, pHijo);
     const PasoTutorial* p = Paso(m_iPaso);
     if (p && (p->uAcciones & ACCION_AYUDA_ANIMADA) && pHijo && Navegacion() &&
         pHijo == Navegacion()->Pantalla(IdPantalla::AYUDA_ANIMADA))
@@ -563,17 +541,14 @@ void CGestorTutoriales::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
         DibujaTexto(pDestino, m_pTextoAbajo, kAbajoY, m_iNivelAbajo);
         DibujaTexto(pDestino, m_pTextoArriba, kArribaY, m_iNivelArriba);
     }
-    CMenuObj::Dibuja(pHastaHijo, pDestino);
+    CPantalla::Dibuja(pHastaHijo, pDestino);
 }
 
 void CGestorTutoriales::CargaRecursos()
 {
     for (CLista& l : m_aListas)
         for (NodoLista* n = l.m_pCabeza; n; n = n->m_pSiguiente) static_cast<CBolaTablero*>(n->m_pItem)->CargaRecursos();
-    if (g_pSistema2D)
-        for (Sprite* s : {m_pTextoAbajo, m_pTextoArriba})
-            if (s) g_pSistema2D->MarcaSpriteEnUs(s);
-    CMenuObj::CargaRecursos();
+    CPantalla::CargaRecursos();
 }
 
 void CGestorTutoriales::DescargaRecursos()
@@ -581,8 +556,5 @@ void CGestorTutoriales::DescargaRecursos()
     for (CLista& l : m_aListas)
         for (NodoLista* n = l.m_pCabeza; n; n = n->m_pSiguiente)
             static_cast<CBolaTablero*>(n->m_pItem)->DescargaRecursos();
-    if (g_pSistema2D)
-        for (Sprite* s : {m_pTextoAbajo, m_pTextoArriba})
-            if (s) g_pSistema2D->DesmarcaSpriteEnUs(s);
-    CMenuObj::DescargaRecursos();
+    CPantalla::DescargaRecursos();
 }

@@ -7,7 +7,7 @@
 // an empty, invisible child that changes nothing.
 #pragma once
 #include "engine/core/Lista.h"
-#include "engine/ui/MenuObj.h"
+#include "game/screens/Pantalla.h"
 
 #include <array>
 #include <cstdint>
@@ -84,7 +84,7 @@ struct PiezasTutorial {
     const char* szFichero = nullptr;
 };
 
-class CGestorTutoriales : public CMenuObj {
+class CGestorTutoriales : public CPantalla {
 public:
     static constexpr int kNumTutoriales = 12;   // 12 and above: none
     static constexpr int kNumListas = 19;
@@ -125,7 +125,6 @@ public:
     // Loads the manager for a level of the play screen (released first);
     // false, with everything released, when a part cannot be built.
     bool Carga(CContextoJuego* pJuego, RegistroNivel* pNivel);
-    void Libera();
 
     bool Activo() const { return m_iPaso != 0; }
     // The values the play screen takes from a running tutorial.
@@ -152,7 +151,6 @@ public:
     static int AcercaNivel(int iNivel, int iObjetivo);
 
     // ---- State (read by the play screen and the tests) ----
-    bool m_bCreado = false;
     int m_iPaso = 0;
     std::array<CLista, kNumListas> m_aListas{};
     bool m_bObjetivo = false;
@@ -172,7 +170,10 @@ public:
     int m_iObjetivoNivel = 0;
 
 private:
-    void InicializaCampos();
+    void VaciaPropios() override;
+    bool CreaPropios() override;
+    // The piece lists.
+    void SueltaPropios() override;
     void EjecutaPaso(int iPaso);
     void MuestraPaginas(int iConjunto);
     void Juega(CLista* pLista, const char* szTexto, bool bSello, const char* const* apszSellos);

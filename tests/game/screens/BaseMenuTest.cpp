@@ -12,6 +12,7 @@
 #include "game/CatalogoJuego.h"
 #include "game/screens/BaseMenu.h"
 #include "game/screens/MenuCreditos.h"
+#include "game/screens/Pantalla.h"
 #include "game/screens/EntornoPantallas.h"
 #include "game/screens/widgets/AyudasTazmo.h"
 #include "game/screens/widgets/BotonTazmo.h"
