@@ -1142,8 +1142,84 @@ void CSistema2D::DibuixaSpriteEX3(Sprite* pDesti, Sprite* pSprite, int iFlags, c
         bFet = PassaABitmapSenseBloqueig(pDesti->m_pBitmap, -1, -1);
     else
         PassaAPantalla();
-    if (bFet && !DibuixaNomesCobert(b, iEstats, v)) plat::DrawQuad(v);
+    if (bFet && !(pDesti == nullptr && DibuixaAmbForats(b, iEstats, v))) DibuixaPeca(b, iEstats, v);
     Desbloqueja(BLOQUEIG_DISPOSITIU);
+}
+
+void CSistema2D::DibuixaPeca(const Bitmap* b, int iEstats, const plat::QuadVertex* q)
+{
+    if (!DibuixaNomesCobert(b, iEstats, q)) plat::DrawQuad(q);
+}
+
+void CSistema2D::PosaForats(const Forat* p, int n)
+{
+    m_nForats = 0;
+    for (int i = 0; p && i < n && m_nForats < kMaxForats; ++i)
+        if (p[i].x0 < p[i].x1 && p[i].y0 < p[i].y1) m_aForats[m_nForats++] = p[i];
+}
+
+// The quad is cut along the holes' edges into bands across it; each band is
+// drawn as the runs between the holes that span it. Neighbouring pieces
+// share their corners exactly, so they meet without gap or overlap, and each
+// corner's texture coordinates lie where it lies in the quad. Only for an
+// unturned quad of one colour whose texture coordinates run along its sides,
+// without depth writes. True when drawn so.
+bool CSistema2D::DibuixaAmbForats(const Bitmap* b, int iEstats, const plat::QuadVertex* q)
+{
+    if (m_nForats == 0 || (iEstats & ESTAT_Z_ESCRIU)) return false;
+    // Corners: 0 left-bottom, 1 left-top, 2 right-bottom, 3 right-top.
+    if (q[0].colour != q[1].colour || q[0].colour != q[2].colour || q[0].colour != q[3].colour) return false;
+    if (q[0].x != q[1].x || q[2].x != q[3].x || q[1].y != q[3].y || q[0].y != q[2].y) return false;
+    if (q[0].u != q[1].u || q[2].u != q[3].u || q[1].v != q[3].v || q[0].v != q[2].v) return false;
+    if (q[0].z != q[1].z || q[0].z != q[2].z || q[0].z != q[3].z) return false;
+    const float xa = q[1].x, xb = q[3].x, ya = q[1].y, yb = q[0].y;
+    if (xa == xb || ya == yb) return false;
+    const float X0 = std::min(xa, xb), X1 = std::max(xa, xb), Y0 = std::min(ya, yb), Y1 = std::max(ya, yb);
+    // The holes within the quad.
+    Forat f[kMaxForats];
+    int n = 0;
+    for (int i = 0; i < m_nForats; ++i) {
+        const Forat& h = m_aForats[i];
+        const Forat r = {std::max(h.x0, X0), std::max(h.y0, Y0), std::min(h.x1, X1), std::min(h.y1, Y1)};
+        if (r.x0 < r.x1 && r.y0 < r.y1) f[n++] = r;
+    }
+    if (n == 0) return false;
+    std::vector<float> ys = {Y0, Y1};
+    for (int i = 0; i < n; ++i) {
+        ys.push_back(f[i].y0);
+        ys.push_back(f[i].y1);
+    }
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    const float U0 = q[1].u, U1 = q[3].u, V0 = q[1].v, V1 = q[0].v;
+    auto punt = [&](float x, float y) {
+        plat::QuadVertex p = q[1];
+        p.x = x;
+        p.y = y;
+        p.u = x == xa ? U0 : x == xb ? U1 : U0 + (x - xa) / (xb - xa) * (U1 - U0);
+        p.v = y == ya ? V0 : y == yb ? V1 : V0 + (y - ya) / (yb - ya) * (V1 - V0);
+        return p;
+    };
+    for (size_t j = 0; j + 1 < ys.size(); ++j) {
+        const float t = ys[j], d = ys[j + 1];
+        // The holes spanning this band, left to right.
+        std::vector<std::pair<float, float>> tapats;
+        for (int i = 0; i < n; ++i)
+            if (f[i].y0 <= t && f[i].y1 >= d) tapats.push_back({f[i].x0, f[i].x1});
+        std::sort(tapats.begin(), tapats.end());
+        float x = X0;
+        auto peca = [&](float e, float r) {
+            if (e >= r) return;
+            const plat::QuadVertex c[4] = {punt(e, d), punt(e, t), punt(r, d), punt(r, t)};
+            DibuixaPeca(b, iEstats, c);
+        };
+        for (const auto& h : tapats) {
+            peca(x, h.first);
+            x = std::max(x, h.second);
+        }
+        peca(x, X1);
+    }
+    return true;
 }
 
 // A large picture with wholly transparent parts, drawn with states under

@@ -189,6 +189,19 @@ public:
     void DibuixaSpriteEX3(Sprite* pDesti, Sprite* pSprite, int iFlags, const ColorRGB* pColor,
                           const float* pfCantonades, bool bMirall, int iAlfa);
 
+    // Holes: rectangles of the field (x0, y0, x1, y1) that an opaque picture
+    // drawn later covers whole. While they are set, an unturned sprite drawn
+    // to the screen is drawn as the pieces of its quad around them, each
+    // piece with the texture coordinates of its own part of the quad, so
+    // every pixel left drawn samples what it did before. At most kMaxForats;
+    // n = 0 clears them.
+    struct Forat {
+        float x0, y0, x1, y1;
+    };
+    static constexpr int kMaxForats = 8;
+    void PosaForats(const Forat* p, int n);
+    int NumForats() const { return m_nForats; }
+
 private:
     void Neteja();
     void AlliberaFonts();
@@ -209,6 +222,8 @@ private:
     bool PujaTexels(Bitmap* pBitmap, const uint32_t* pArgb, int y, int w, int h, int iPas);
     void ZeroFora(Bitmap* pBitmap);
     bool DibuixaNomesCobert(const Bitmap* b, int iEstats, const plat::QuadVertex* q);
+    bool DibuixaAmbForats(const Bitmap* b, int iEstats, const plat::QuadVertex* q);
+    void DibuixaPeca(const Bitmap* b, int iEstats, const plat::QuadVertex* q);
     bool PassaAMode(bool bFullScreen, const char* szNom);
     bool PassaABitmapSenseBloqueig(Bitmap* pBitmap, int iAmplada, int iAlcada);
 
@@ -218,6 +233,8 @@ private:
     bool m_bTextures32 = true;
     std::atomic<bool> m_bVentana{true};
     bool m_bBilineal = true;
+    Forat m_aForats[kMaxForats] = {};
+    int m_nForats = 0;
     int m_iSeguentSprite = 0;
     int m_iSeguentBitmap = 0;
     int m_iFlagsActuals = -1;

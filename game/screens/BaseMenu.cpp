@@ -274,6 +274,15 @@ void CBaseMenu::Dibuja(CMenuObj*, Sprite* pDestino)
     const float p = ProgresoApertura();
     const float s = std::sin(p * kPi / 2.0f);
 
+    // What the children hide whole is not drawn below them.
+    float aCubierto[4 * CSistema2D::kMaxForats];
+    const int nCubierto = g_pSistema2D && !pDestino ? CubiertoPorHijos(aCubierto, CSistema2D::kMaxForats) : 0;
+    if (nCubierto > 0) {
+        CSistema2D::Forat aForats[CSistema2D::kMaxForats];
+        for (int i = 0; i < nCubierto; ++i)
+            aForats[i] = {aCubierto[4 * i], aCubierto[4 * i + 1], aCubierto[4 * i + 2], aCubierto[4 * i + 3]};
+        g_pSistema2D->PosaForats(aForats, nCubierto);
+    }
     if (bFondo && m_pSPMFondo) m_pSPMFondo->DibujaSpriteEnDestino(pDestino, 0, kCentroX, kCentroY);
     if (m_pSPMCirculo) {
         m_pSPMCirculo->PonRotacion(kVuelta * m_tCirculo.Fraccion(PROGRESO_CICLICO));
@@ -281,6 +290,7 @@ void CBaseMenu::Dibuja(CMenuObj*, Sprite* pDestino)
         m_pSPMCirculo->DibujaSpriteEnDestino(nullptr, 0, m_fCirculoX, m_fCirculoY);
     }
     if (m_pSPMGradiente) m_pSPMGradiente->DibujaSpriteEnDestino(pDestino, 0, kCentroX, kCentroY);
+    if (nCubierto > 0) g_pSistema2D->PosaForats(nullptr, 0);
     if (bPiezasTitulo && m_pSPMPiezasTitulo) {
         m_pSPMPiezasTitulo->PonAlfa(Alfa(p));
         for (int i = 0; i < 4; ++i) {

@@ -51,6 +51,10 @@ public:
     virtual void DibujaContenido(Sprite*) {}
     virtual void DibujaSobreHijos(Sprite*) {}
     virtual void DibujaEncima(Sprite*) {}
+    // The field rectangles (x0, y0, x1, y1 in a[4 * i ..]) the screen's
+    // children cover with opaque pixels in this draw, at most nMax: the
+    // background and the gradient under them are left undrawn.
+    virtual int CubiertoPorHijos(float* /*a*/, int /*nMax*/) { return 0; }
 
     // Creates the screen with this look (see the top). szSPMTitulo and
     // szSPMIcono may be null; pNoUsado is not read. False, with nothing

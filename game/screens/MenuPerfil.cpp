@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -32,6 +33,11 @@ constexpr float kLadoDX = 85.0f;
 // from the side it is on.
 constexpr float kMarcoMitadAncho = 256.0f, kMarcoMitadAlto = 128.0f;
 constexpr float kMarcoFueraBase = 768.0f;
+// The frame's panel: texels [29, 483) x [40, 214) of the picture are wholly
+// opaque. Two texels in from that, a pixel's filtered sample reads none
+// outside it.
+constexpr float kMarcoAncho = 512.0f, kMarcoAlto = 256.0f;
+constexpr float kPanelX0 = 31.0f, kPanelY0 = 42.0f, kPanelX1 = 481.0f, kPanelY1 = 212.0f;
 // The two buttons of the bottom bar.
 constexpr float kPresentacionX = 341.0f, kSalirX = 682.0f, kBarraY = 740.0f;
 
@@ -664,6 +670,35 @@ bool CMenuPerfil::SeDibuja()
     if (m_iModo == MODO_GUARDA_AVISANDO || m_iModo == MODO_ELECCION) return true;
     return m_iModo == MODO_GUARDA &&
            (m_iEstado == ESTADO_NO_GUARDADO || m_iEstado == ESTADO_SIN_GUARDAR || m_iEstado == ESTADO_AYUDA);
+}
+
+// A frame hides what lies under its panel when it is drawn at rest, whole,
+// unscaled and unturned, at full alpha with the ordinary blend: the sprite
+// drawing of CQuadreGrafic.
+int CMenuPerfil::CubiertoPorHijos(float* a, int nMax)
+{
+    int n = 0;
+    for (int i = 0; i < NUM_PERFILES && n < nMax; ++i) {
+        CQuadreGrafic* m = m_apMarcos[i];
+        if (!m || m->Padre() != this || !m->m_pImagen || m->m_pSPM || m->Contador() != -1) continue;
+        if (!m->EsVisible()) continue;
+        const Sprite* s = m->m_pImagen;
+        if (!g_pSistema2D || !g_pSistema2D->PotDibuixar(s, 0, nullptr) ||
+            s->m_pBitmap == g_pSistema2D->GetPlaceholder())
+            continue;
+        if (s->m_fX != 0.0f || s->m_fY != 0.0f || s->m_fAmplada != kMarcoAncho || s->m_fAlcada != kMarcoAlto)
+            continue;
+        bool bOpaco = true;
+        for (const ColorARGB& c : s->m_aColors) bOpaco = bOpaco && c.a == 255;
+        if (!bOpaco) continue;
+        float x = 0.0f, y = 0.0f;
+        m->PuntoDibujo(&x, &y);
+        x -= s->m_fHotspotX;
+        y -= s->m_fHotspotY;
+        const float r[4] = {x + kPanelX0, y + kPanelY0, x + kPanelX1, y + kPanelY1};
+        std::copy(r, r + 4, a + 4 * n++);
+    }
+    return n;
 }
 
 bool CMenuPerfil::TieneDestellos() { return m_iModo == MODO_ELECCION; }

@@ -84,6 +84,7 @@ public:
     void NotificaHijoQuitado(CMenuObj* pHijo) override;
     bool SeDibuja() override;
     bool TieneDestellos() override;
+    int CubiertoPorHijos(float* a, int nMax) override;
 
     bool Crea();
 

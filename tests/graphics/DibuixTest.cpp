@@ -490,6 +490,78 @@ TEST_F(ProvaGrafics, EmptyPartsOfLargePicturesAreNotShaded)
     plat::CountFill(false);
 }
 
+// With holes set, an unturned picture is drawn around them: the pixels
+// outside the holes are those of the whole quad (scaled, filtered, half
+// transparent, mirrored), the holes' pixels are left as they were and are
+// not shaded. A turned quad is drawn whole.
+TEST_F(ProvaGrafics, HolesAreLeftUndrawnAndTheRestIsUnchanged)
+{
+    // 128x96 texels of changing colour, translucent.
+    std::vector<uint8_t> bytes;
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 128; ++x)
+            bytes.insert(bytes.end(), {uint8_t(2 * x), uint8_t(y * 3 / 2), uint8_t(x ^ y), uint8_t(60 + x + y / 2)});
+    EscriuPNG("forats.png", 128, 96, PNG_COLOR_TYPE_RGBA, 8, bytes);
+    Sprite* s = SpriteEnUs("forats.png");
+    ASSERT_NE(s, nullptr);
+    // Two holes inside the quad and one across its right edge.
+    const CSistema2D::Forat forats[] = {{150, 120, 230, 170}, {300, 130, 340, 190}, {380, 150, 500, 200}};
+    const float x = 100, y = 100;
+    plat::CountFill(true);
+    struct Cas {
+        const char* nom;
+        bool bMirall;
+        float fRotacio, fEscalaX, fEscalaY;
+        bool bForats; // the holes are left out
+    } casos[] = {
+        {"as it is", false, 0.0f, 3.0f, 1.5f, true},
+        {"enlarged unevenly", false, 0.0f, 2.3f, 1.37f, true},
+        {"mirrored", true, 0.0f, 3.0f, 1.5f, true},
+        {"turned", false, 0.3f, 2.0f, 1.5f, false},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        std::vector<uint8_t> pantalles[2];
+        uint64_t pixels[2];
+        for (int k = 0; k < 2; ++k) {
+            Fons(20, 140, 60);
+            m_pSis->PosaForats(forats, k ? 3 : 0);
+            const uint64_t abans = plat::FilledPixelCount();
+            m_pSis->DibuixaSpriteEX(nullptr, s, c.bMirall ? x + 128 * c.fEscalaX : x, y, c.bMirall, 255, c.fRotacio,
+                                    c.fEscalaX, c.fEscalaY);
+            pixels[k] = plat::FilledPixelCount() - abans;
+            m_pSis->PosaForats(nullptr, 0);
+            LlegeixPantalla();
+            pantalles[k] = m_aPantalla;
+        }
+        int fora = 0, forats_tocats = 0, forats_pixels = 0;
+        for (int py = 0; py < plat::kFieldHeight; ++py)
+            for (int px = 0; px < plat::kFieldWidth; ++px) {
+                bool bForat = false;
+                for (const auto& f : forats) bForat = bForat || (px >= f.x0 && px < f.x1 && py >= f.y0 && py < f.y1);
+                const size_t i = (size_t(py) * plat::kFieldWidth + px) * 4;
+                bool bIgual = true;
+                for (int b = 0; b < 3; ++b) bIgual = bIgual && pantalles[0][i + b] == pantalles[1][i + b];
+                if (bForat && c.bForats) {
+                    ++forats_pixels;
+                    forats_tocats += !(pantalles[1][i] == pantalles[1][0] && pantalles[1][i + 1] == pantalles[1][1] &&
+                                       pantalles[1][i + 2] == pantalles[1][2]);
+                } else {
+                    fora += !bIgual;
+                }
+            }
+        EXPECT_EQ(fora, 0);
+        EXPECT_EQ(forats_tocats, 0);
+        if (c.bForats) {
+            // At least the two holes wholly inside the quad are saved.
+            EXPECT_GE(pixels[0] - pixels[1], uint64_t(80 * 50 + 40 * 60));
+        } else {
+            EXPECT_EQ(pixels[1], pixels[0]);
+        }
+    }
+    plat::CountFill(false);
+}
+
 // A draw that cannot change a pixel (plain or added with alpha 0 at every
 // corner) costs no draw call; a larger-of blend ignores alpha and still
 // shows.

@@ -10,6 +10,7 @@
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Sistema2D.h"
 #include "engine/ui/CuadroHint.h"
+#include "engine/ui/QuadreGrafic.h"
 #include "game/CatalogoJuego.h"
 #include "game/profiles/Perfiles.h"
 #include "game/screens/MenuMaestro.h"
@@ -18,6 +19,7 @@
 #include "game/screens/widgets/BotonTazmo.h"
 #include "game/screens/widgets/MsgBoxTazmo.h"
 #include "kit/game/JuegoPrueba.h"
+#include "platform/RenderDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -475,4 +477,41 @@ TEST_F(Perfil, ResetAndDeleteCaptionsFitTheirButtonsInEveryLanguage)
                 EXPECT_LE(f->CalculaAlto(szTexto), p->Rect().alto) << szTexto;
             }
     }
+}
+
+// The frames at rest hide whole what lies under their panels: the screen is
+// drawn the same whatever was on the field before, pixel for pixel as when
+// the background and the gradient are drawn whole (the frames counted as
+// sliding, at the same place), with both left out under the four panels.
+TEST_F(Perfil, UnderTheFramesPanelsNothingIsShadedAndNothingChanges)
+{
+    float a[4 * 8];
+    ASSERT_EQ(m_p->CubiertoPorHijos(a, 8), NUM_PERFILES);
+    struct Dibujo {
+        std::vector<uint8_t> pixeles;
+        uint64_t relleno;
+    };
+    const auto dibuja = [&](uint32_t uFondo) {
+        plat::ClearTarget(true, uFondo, false, 1.0f);
+        plat::CountFill(true);
+        const uint64_t antes = plat::FilledPixelCount();
+        m_p->Dibuja(nullptr, nullptr);
+        plat::FlushQuads();
+        Dibujo d{{}, plat::FilledPixelCount() - antes};
+        plat::CountFill(false);
+        d.pixeles = m_juego.Fotograma();
+        return d;
+    };
+    for (CQuadreGrafic* m : m_p->m_apMarcos) m->m_iContador = 0;
+    ASSERT_EQ(m_p->CubiertoPorHijos(a, 8), 0);
+    const Dibujo referencia = dibuja(0xFFFF00FFu);
+    for (CQuadreGrafic* m : m_p->m_apMarcos) m->m_iContador = -1;
+    const Dibujo magenta = dibuja(0xFFFF00FFu);
+    const Dibujo verde = dibuja(0xFF00FF00u);
+    ASSERT_FALSE(referencia.pixeles.empty());
+    EXPECT_TRUE(magenta.pixeles == referencia.pixeles);
+    EXPECT_TRUE(verde.pixeles == referencia.pixeles);
+    // Background and gradient under four panels of 450 x 170.
+    EXPECT_EQ(referencia.relleno - magenta.relleno, 2u * 4u * 450u * 170u);
+    EXPECT_EQ(verde.relleno, magenta.relleno);
 }
