@@ -22,6 +22,14 @@ bool Init()
 {
     std::lock_guard<std::mutex> lock(g_initMutex);
     if (g_initCount == 0) {
+#ifdef __GLIBC__
+        // The software rasteriser allocates and frees large blocks for
+        // every change of state in a frame; by default the heap hands the
+        // freed top back to the system each time and faults it in again
+        // (tens of microseconds a change). Kept up to this much, it is
+        // reused; ReturnFreeMemory still gives it all back between screens.
+        mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
         // SDL's handlers turn the signals into a quit event, which the
         // window's pump takes as a close.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, g_closeOnSignals ? "0" : "1");
