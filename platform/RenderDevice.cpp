@@ -211,6 +211,7 @@ int g_liveTextures[2] = {0, 0};
 uint64_t g_liveTextureBytes[2] = {0, 0};
 int g_liveMeshBuffers = 0;
 std::atomic<uint64_t> g_drawCalls{0};
+std::atomic<uint64_t> g_quads{0};
 
 GLuint BuildVariant(int index, bool space)
 {
@@ -467,6 +468,43 @@ bool SamplesOpaque(const QuadVertex* q)
 // a scaled screen, filtered as a whole scaled frame would be.
 bool SampledLinearly(const RenderState& s) { return s.linearFilter || (!g_dev.target && g_dev.screen.scaled); }
 
+// Whether a quad (as queued) lies along the axes at one texel a pixel with
+// every pixel's centre on a texel's centre: filtered linearly, each pixel
+// would take its one texel whole, so the nearest texel is the same colour
+// for less work. Off a centre by at most kOffCentre of a texel, the linear
+// sample differs from the texel by under one level in 255.
+bool OneTexelAPixel(const QuadVertex* q, float W, float H)
+{
+    // Corners 0 left-bottom, 1 left-top, 2 right-bottom, 3 right-top.
+    if (!(q[0].x == q[1].x && q[2].x == q[3].x && q[1].y == q[3].y && q[0].y == q[2].y && q[0].u == q[1].u &&
+          q[2].u == q[3].u && q[1].v == q[3].v && q[0].v == q[2].v && q[2].x != q[0].x && q[0].y != q[1].y))
+        return false;
+    constexpr float kOffCentre = 1.0f / 512.0f;
+    const float dudx = (q[2].u - q[0].u) / (q[2].x - q[0].x), dvdy = (q[0].v - q[1].v) / (q[0].y - q[1].y);
+    if (std::fabs(std::fabs(dudx * W) - 1.0f) > 1e-5f || std::fabs(std::fabs(dvdy * H) - 1.0f) > 1e-5f) return false;
+    // Where the first pixel's centre samples, in texels (see DrawQuad: the
+    // geometry is drawn GeometryShift() right and down).
+    const float shift = GeometryShift();
+    const float px = std::floor(q[0].x), py = std::floor(q[1].y);
+    const float tu = (q[0].u + (px + 0.5f - q[0].x - shift) * dudx) * W;
+    const float tv = (q[1].v + (py + 0.5f - q[1].y - shift) * dvdy) * H;
+    auto onCentre = [](float t) { return std::fabs(t - std::floor(t) - 0.5f) <= kOffCentre; };
+    return onCentre(tu) && onCentre(tv);
+}
+
+// Whether the queued quads are sampled by nearest texel: as the state says
+// when it does not filter, and when every quad is one texel a pixel.
+bool PendingNearest(const RenderState& s)
+{
+    if (!SampledLinearly(s)) return true;
+    const Texture* t = g_dev.texture;
+    if (s.untextured || !t || g_dev.pending.empty() || (!g_dev.target && g_dev.screen.scaled)) return false;
+    const float W = static_cast<float>(t->width), H = static_cast<float>(t->height);
+    for (size_t i = 0; i + 3 < g_dev.pending.size(); i += 4)
+        if (!OneTexelAPixel(&g_dev.pending[i], W, H)) return false;
+    return true;
+}
+
 // Whether blending the queued quads would give their own colour: plain
 // alpha blending of quads whose every corner is opaque, untextured or
 // sampling only opaque texels of a texture whose alpha the colour operation
@@ -477,13 +515,13 @@ bool SampledLinearly(const RenderState& s) { return s.linearFilter || (!g_dev.ta
 // two or six CPUs (the same calls, states and texels as in one allowed
 // four or eight), and the same quad blended or linearly filtered comes out
 // right everywhere.
-bool PendingOpaque(const RenderState& s)
+bool PendingOpaque(const RenderState& s, bool nearest)
 {
     if (s.additive || s.blendOp != BlendOp::Add) return false;
     for (const QuadVertex& v : g_dev.pending)
         if ((v.colour >> 24) != 0xFF) return false;
     if (s.untextured) return true;
-    if (!SampledLinearly(s)) return false;
+    if (nearest) return false;
     for (size_t i = 0; i + 3 < g_dev.pending.size(); i += 4)
         if (!SamplesOpaque(&g_dev.pending[i])) return false;
     return true;
@@ -491,7 +529,7 @@ bool PendingOpaque(const RenderState& s)
 
 // Everything of a state but the program; `opaque` draws without blending
 // what blending would leave as it is.
-void ApplyFixedState(const RenderState& s, bool opaque = false)
+void ApplyFixedState(const RenderState& s, bool opaque = false, bool nearest = false)
 {
     if (s.depthTest) {
         glEnable(GL_DEPTH_TEST);
@@ -519,7 +557,7 @@ void ApplyFixedState(const RenderState& s, bool opaque = false)
     glPolygonMode(GL_FRONT_AND_BACK, s.wireframe ? GL_LINE : GL_FILL);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g_dev.texture ? g_dev.texture->id : 0);
-    glBindSampler(0, g_dev.samplers[SampledLinearly(s) ? 1 : 0]);
+    glBindSampler(0, g_dev.samplers[SampledLinearly(s) && !nearest ? 1 : 0]);
 }
 
 // Makes a program current. Its uniforms are shared by every context, but each
@@ -543,12 +581,12 @@ void UseProgram(Program& p)
     if (p.uPlace >= 0) glUniform4fv(p.uPlace, 1, m);
 }
 
-bool ApplyState(const RenderState& s, bool opaque = false)
+bool ApplyState(const RenderState& s, bool opaque = false, bool nearest = false)
 {
     Program* program = ProgramFor(s, false);
     if (!program) return false;
     Program& p = *program;
-    ApplyFixedState(s, opaque);
+    ApplyFixedState(s, opaque, nearest);
     UseProgram(p);
     glUniform1i(p.uTex, 0);
     const float sx = 2.0f / static_cast<float>(g_dev.targetW), sy = 2.0f / static_cast<float>(g_dev.targetH);
@@ -629,7 +667,8 @@ void Flush()
         g_dev.pending.clear();
         return;
     }
-    if (!ApplyState(g_dev.state, PendingOpaque(g_dev.state))) {
+    const bool nearest = PendingNearest(g_dev.state);
+    if (!ApplyState(g_dev.state, PendingOpaque(g_dev.state, nearest), nearest)) {
         g_dev.pending.clear();
         return;
     }
@@ -644,6 +683,7 @@ void Flush()
     OpenFillCount();
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_INT, nullptr);
     g_drawCalls.fetch_add(1, std::memory_order_relaxed);
+    g_quads.fetch_add(static_cast<uint64_t>(quads), std::memory_order_relaxed);
     g_dev.pending.clear();
 }
 
@@ -1281,6 +1321,8 @@ bool ReadFrame(std::vector<uint8_t>* rgba)
 }
 
 uint64_t DrawCallCount() { return g_drawCalls.load(std::memory_order_relaxed); }
+
+uint64_t QuadCount() { return g_quads.load(std::memory_order_relaxed); }
 
 void CountFill(bool on)
 {

@@ -140,6 +140,9 @@ bool ReadFrame(std::vector<uint8_t>* rgba);
 
 // Draw calls issued since the device was created (tests, benchmarks).
 uint64_t DrawCallCount();
+// Flat quads those draws held. Each costs the software rasteriser a set-up
+// about that of shading CSistema2D::kPixelsPerQuad pixels.
+uint64_t QuadCount();
 
 // Fill: the pixels the rasteriser shades, every draw on every target
 // counted once per pixel it covers (clears and copies not counted). Counted
