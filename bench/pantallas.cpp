@@ -10,6 +10,8 @@
 //   floor_ratio:  cpu_ms over the four-layer floor's (the goal is at most 1)
 //   fill_layers:  the pixels one step's frame shades over the field's pixels
 //   draw_calls:   the device draws one step makes
+//   quads:        the flat quads those draws hold (each costs the rasteriser
+//                 a set-up, see CSistema2D::kPixelsPerQuad)
 //   rss_mb:       the process's resident size once the screen has been held
 //                 (the goal is under 200 on every screen)
 //   peak_rss_mb:  the most it has been resident so far on the road
@@ -72,7 +74,7 @@ double g_fSueloMs = 0.0;
 // Steps measured one by one: CPU, wall time, fill and draws.
 struct Medida {
     double cpu = 0.0, reloj = 0.0;
-    uint64_t relleno = 0, dibujos = 0;
+    uint64_t relleno = 0, dibujos = 0, quads = 0;
     int pasos = 0, pasosContados = 0;
 
     template <class Paso>
@@ -82,7 +84,7 @@ struct Medida {
         // rasteriser a little.
         const bool bCuenta = pasos % 4 == 0;
         plat::CountFill(bCuenta);
-        const uint64_t r0 = plat::FilledPixelCount(), d0 = plat::DrawCallCount();
+        const uint64_t r0 = plat::FilledPixelCount(), d0 = plat::DrawCallCount(), q0 = plat::QuadCount();
         const double c0 = CpuProceso(), t0 = Reloj();
         paso();
         plat::FinishRendering();
@@ -93,6 +95,7 @@ struct Medida {
             ++pasosContados;
         }
         dibujos += plat::DrawCallCount() - d0;
+        quads += plat::QuadCount() - q0;
         ++pasos;
     }
     void Publica(benchmark::State& state) const
@@ -104,6 +107,7 @@ struct Medida {
         state.counters["step_fraction"] = reloj * 1e3 / n / kPasoMs;
         state.counters["fill_layers"] = double(relleno) / std::max(1, pasosContados) / campo;
         state.counters["draw_calls"] = double(dibujos) / n;
+        state.counters["quads"] = double(quads) / n;
         if (g_fSueloMs > 0.0) state.counters["floor_ratio"] = cpu * 1e3 / n / g_fSueloMs;
         state.counters["rss_mb"] = EstadoMb("VmRSS:");
         state.counters["peak_rss_mb"] = EstadoMb("VmHWM:");
@@ -234,6 +238,7 @@ void Suelo(benchmark::State& state)
     // Raw drawing goes round the device: its fill is n layers by making.
     state.counters.erase("fill_layers");
     state.counters.erase("draw_calls");
+    state.counters.erase("quads");
     if (n == 4) g_fSueloMs = m.cpu * 1e3 / std::max(1, m.pasos);
 }
 BENCHMARK(Suelo)->Arg(0)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);

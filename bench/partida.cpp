@@ -8,6 +8,7 @@
 //   step_fraction: frame_ms over the 33.3 ms of a logic step (the target for
 //                  the board alone is under 0.25 on llvmpipe)
 //   draw_calls:    the device draws one frame makes
+//   quads:         the flat quads those draws hold
 //   fill_layers:   the pixels one frame shades over the field's pixels
 //   peak_rss_mb:   the most the process has been resident, the game
 //                  started and the stage in play
@@ -100,14 +101,14 @@ struct Medida {
     double segundosEnvio = 0.0;       // update and draw submission
     double segundos = 0.0;            // the whole step, finished on the device
     double peor = 0.0;
-    uint64_t dibujos = 0;
+    uint64_t dibujos = 0, quads = 0;
     uint64_t relleno = 0;
     int pasos = 0, pasosContados = 0;
 
     template <class Actualiza, class Dibuja>
     double Paso(Actualiza&& actualiza, Dibuja&& dibuja)
     {
-        const uint64_t antes = plat::DrawCallCount();
+        const uint64_t antes = plat::DrawCallCount(), quadsAntes = plat::QuadCount();
         // The fill is counted on one step in four: counting costs the
         // rasteriser a little.
         const bool bCuenta = pasos % 4 == 0;
@@ -129,6 +130,7 @@ struct Medida {
         segundos += s;
         peor = std::max(peor, s);
         dibujos += plat::DrawCallCount() - antes;
+        quads += plat::QuadCount() - quadsAntes;
         if (bCuenta) {
             relleno += plat::FilledPixelCount() - rellenoAntes;
             ++pasosContados;
@@ -145,6 +147,7 @@ struct Medida {
         state.counters["frame_ms"] = segundos * 1e3 / n;
         state.counters["step_fraction"] = segundos * 1e3 / n / kPasoMs;
         state.counters["draw_calls"] = double(dibujos) / n;
+        state.counters["quads"] = double(quads) / n;
         const double campo = double(std::max<uint64_t>(1, plat::FieldPixelsShown()));
         state.counters["fill_layers"] = double(relleno) / std::max(1, pasosContados) / campo;
         state.counters["peak_rss_mb"] = PicoResidenteMb();

@@ -1226,9 +1226,10 @@ bool CSistema2D::DibuixaAmbForats(const Bitmap* b, int iEstats, const plat::Quad
 // which a transparent texel leaves its pixel as it is, is drawn as the
 // pieces of its quad over the cells of its texture that hold something
 // (see Bitmap::m_Cobertura): the pixels over the empty ones are not shaded
-// at all. Only for a quad the pieces tile exactly: a parallelogram whose
-// texture coordinates run along its sides, one colour, within the texture
-// (no wrapping). True when drawn so.
+// at all, where that saves more than the pieces' set-up costs (see
+// kPixelsPerQuad). Only for a quad the pieces tile exactly: a parallelogram
+// whose texture coordinates run along its sides, one colour, within the
+// texture (no wrapping). True when drawn so.
 bool CSistema2D::DibuixaNomesCobert(const Bitmap* b, int iEstats, const plat::QuadVertex* q)
 {
     constexpr int C = Bitmap::kCeldaCobertura;
@@ -1314,12 +1315,72 @@ bool CSistema2D::DibuixaNomesCobert(const Bitmap* b, int iEstats, const plat::Qu
             p.u = q[1].u + s * (q[3].u - q[1].u);
             p.v = q[1].v + t * (q[0].v - q[1].v);
         }
+    auto at = [&](int i, int j) -> const plat::QuadVertex& { return punts[static_cast<size_t>(j) * (ns + 1) + i]; };
+    // The pieces drawn, as rectangles of the grid (columns i0..i1, rows
+    // j0..j1, ends excluded). Along the axes a grid point's x depends on its
+    // column only and its y on its row, so the filled cells join into larger
+    // rectangles whose edges still meet their neighbours' exactly; turned,
+    // a longer edge would pass beside its neighbours' corners, so each piece
+    // stays one cell.
+    struct Rect {
+        int i0, j0, i1, j1;
+    };
+    std::vector<Rect> rects;
+    std::vector<uint8_t> fet(ple.size(), 0);
+    auto lliure = [&](int i, int j) {
+        const size_t k = static_cast<size_t>(j) * ns + i;
+        return ple[k] && !fet[k];
+    };
     for (int j = 0; j < nt; ++j)
         for (int i = 0; i < ns; ++i) {
-            if (!ple[static_cast<size_t>(j) * ns + i]) continue;
-            auto at = [&](int di, int dj) { return punts[static_cast<size_t>(j + dj) * (ns + 1) + i + di]; };
-            const plat::QuadVertex peca[4] = {at(0, 1), at(0, 0), at(1, 1), at(1, 0)};
-            plat::DrawQuad(peca);
+            if (!lliure(i, j)) continue;
+            int i1 = i + 1, j1 = j + 1;
+            if (bAlEix) {
+                while (i1 < ns && lliure(i1, j)) ++i1;
+                while (j1 < nt) {
+                    bool bFila = true;
+                    for (int k = i; k < i1 && bFila; ++k) bFila = lliure(k, j1);
+                    if (!bFila) break;
+                    ++j1;
+                }
+            }
+            for (int jj = j; jj < j1; ++jj)
+                for (int ii = i; ii < i1; ++ii) fet[static_cast<size_t>(jj) * ns + ii] = 1;
+            rects.push_back({i, j, i1, j1});
         }
+    // The target's pixels a rectangle of the grid covers: along the axes,
+    // its part on the target; turned, all of it where it reaches the target.
+    const float fW = m_pBitmapDesti ? static_cast<float>(m_pBitmapDesti->m_iAmpladaTextura) : plat::kFieldWidth;
+    const float fH = m_pBitmapDesti ? static_cast<float>(m_pBitmapDesti->m_iAlcadaTextura) : plat::kFieldHeight;
+    auto visible = [&](const Rect& r) {
+        const plat::QuadVertex* c[4] = {&at(r.i0, r.j0), &at(r.i1, r.j0), &at(r.i0, r.j1), &at(r.i1, r.j1)};
+        float x0 = c[0]->x, x1 = x0, y0 = c[0]->y, y1 = y0;
+        for (const plat::QuadVertex* p : c) {
+            x0 = std::min(x0, p->x);
+            x1 = std::max(x1, p->x);
+            y0 = std::min(y0, p->y);
+            y1 = std::max(y1, p->y);
+        }
+        const float w = std::min(x1, fW) - std::max(x0, 0.0f), h = std::min(y1, fH) - std::max(y0, 0.0f);
+        if (w <= 0.0f || h <= 0.0f) return 0.0f;
+        return bAlEix ? w * h : std::abs(ax * by - ay * bx) * (ts[r.i1] - ts[r.i0]) * (tt[r.j1] - tt[r.j0]);
+    };
+    // Each piece costs the rasteriser a set-up: cut only where the pixels
+    // left unshaded pay for the pieces drawn, and leave out the pieces the
+    // target does not show.
+    float fTapat = 0.0f;
+    int nVisibles = 0;
+    for (const Rect& r : rects) {
+        const float v = visible(r);
+        fTapat += v;
+        nVisibles += v > 0.0f;
+    }
+    const float fEstalvi = visible(Rect{0, 0, ns, nt}) - fTapat;
+    if (fEstalvi < static_cast<float>(kPixelsPerQuad) * static_cast<float>(std::max(0, nVisibles - 1))) return false;
+    for (const Rect& r : rects) {
+        if (visible(r) <= 0.0f) continue;
+        const plat::QuadVertex peca[4] = {at(r.i0, r.j1), at(r.i0, r.j0), at(r.i1, r.j1), at(r.i1, r.j0)};
+        plat::DrawQuad(peca);
+    }
     return true;
 }

@@ -189,6 +189,11 @@ public:
     void DibuixaSpriteEX3(Sprite* pDesti, Sprite* pSprite, int iFlags, const ColorRGB* pColor,
                           const float* pfCantonades, bool bMirall, int iAlfa);
 
+    // What one more quad costs the software rasteriser (its set-up), in
+    // pixels shaded: a picture is cut into pieces only where the pixels
+    // left out pay for the pieces.
+    static constexpr int kPixelsPerQuad = 512;
+
     // Holes: rectangles of the field (x0, y0, x1, y1) that an opaque picture
     // drawn later covers whole. While they are set, an unturned sprite drawn
     // to the screen is drawn as the pieces of its quad around them, each

@@ -118,6 +118,46 @@ TEST_F(ProvaGrafics, TexelsLandOnPixelsExactly)
     }
 }
 
+// Filtered linearly, a picture drawn at one texel a pixel with its texels on
+// the pixels' centres shows its texels exactly (it is drawn by nearest texel,
+// the cheaper way, and still blended); half a pixel off, each pixel blends
+// two neighbours.
+TEST_F(ProvaGrafics, OnlyQuadsOnTexelCentresLeaveFilteringOut)
+{
+    // 4x1: black, white, black, then white at half alpha.
+    std::vector<uint8_t> bytes = {0, 0, 0, 255, 255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 128};
+    EscriuPNG("vores.png", 4, 1, PNG_COLOR_TYPE_RGBA, 8, bytes);
+    Sprite* s = SpriteEnUs("vores.png");
+    m_pSis->PosaFiltratLineal(true);
+    struct Cas {
+        const char* szNom;
+        float x;
+        bool bMirall;
+        int aEsperat[4]; // red of pixels 200 to 203, drawn over blue
+    };
+    const Cas aCasos[] = {
+        {"on centres", 200.0f, false, {0, 255, 0, 128}},
+        {"mirrored on centres", 204.0f, true, {128, 0, 255, 0}},
+    };
+    for (const Cas& c : aCasos) {
+        SCOPED_TRACE(c.szNom);
+        Fons(0, 0, 255);
+        m_pSis->DibuixaSpriteEX(nullptr, s, c.x, 100, c.bMirall, 255, 0, 1, 1);
+        LlegeixPantalla();
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(At(200 + i, 100).r, c.aEsperat[i], 2) << i;
+        // The half-alpha texel is still blended over the blue.
+        const int xMig = c.bMirall ? 200 : 203;
+        EXPECT_NEAR(At(xMig, 100).g, 128, 2);
+        EXPECT_NEAR(At(xMig, 100).b, 255, 1);
+    }
+    // Half a pixel right: the pixels between the first texels take half of each.
+    Fons(0, 0, 255);
+    m_pSis->DibuixaSpriteEX(nullptr, s, 200.5f, 100, false, 255, 0, 1, 1);
+    LlegeixPantalla();
+    EXPECT_NEAR(At(201, 100).r, 128, 3);
+    EXPECT_NEAR(At(202, 100).r, 128, 3);
+}
+
 // Scaled up, point filtering keeps blocks and linear filtering blends them.
 // The half-texel offset puts the first texel's centre on the left edge, so
 // at scale 8 the second texel starts 4 pixels in and the first comes back
@@ -488,6 +528,59 @@ TEST_F(ProvaGrafics, EmptyPartsOfLargePicturesAreNotShaded)
         EXPECT_EQ(diferents, 0);
     }
     plat::CountFill(false);
+}
+
+// Along the axes the cells that hold something are drawn as a few large
+// rectangles, not one quad each; a picture is cut only where the pixels left
+// out pay for the extra quads, and pieces off the field are left out.
+TEST_F(ProvaGrafics, PiecesAreJoinedAndCutOnlyWhereItPays)
+{
+    // 256x256, opaque but for an empty square (texels x0..x1, y0..y1).
+    auto escriu = [](const char* nom, int x0, int x1) {
+        std::vector<uint8_t> bytes;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const bool buit = x >= x0 && x < x1 && y >= x0 && y < x1;
+                bytes.insert(bytes.end(), {uint8_t(x), uint8_t(y), 90, uint8_t(buit ? 0 : 255)});
+            }
+        EscriuPNG(nom, 256, 256, PNG_COLOR_TYPE_RGBA, 8, bytes);
+    };
+    escriu("finestra.png", 48, 208); // a frame: the middle 4x4 cells empty
+    escriu("forat.png", 94, 130);    // one empty cell in the middle
+    Sprite* marc = SpriteEnUs("finestra.png");
+    Sprite* forat = SpriteEnUs("forat.png");
+    ASSERT_NE(marc, nullptr);
+    ASSERT_NE(forat, nullptr);
+    struct Cas {
+        const char* nom;
+        Sprite* s;
+        float x, y;
+        uint64_t quads;
+    } casos[] = {
+        {"frame: four bands", marc, 300, 200, 4},
+        {"one empty cell: not worth cutting", forat, 300, 200, 1},
+        {"frame whose middle is off the field: drawn whole", marc, -250, 200, 1},
+        {"frame half off the bottom: the bands shown", marc, 300, 640, 3},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        Fons(20, 140, 60);
+        plat::FlushQuads();
+        const uint64_t abans = plat::QuadCount();
+        m_pSis->DibuixaSprite(c.s, c.x, c.y);
+        plat::FlushQuads();
+        EXPECT_EQ(plat::QuadCount() - abans, c.quads);
+    }
+    // The bands show what the whole quad would: within a level.
+    Fons(20, 140, 60);
+    m_pSis->DibuixaSprite(marc, 300, 200);
+    LlegeixPantalla();
+    EXPECT_RGB(At(300, 200), 0, 0, 90);
+    EXPECT_RGB(At(555, 455), 255, 255, 90);
+    EXPECT_RGB(At(300 + 47, 200 + 100), 47, 100, 90);
+    EXPECT_RGB(At(300 + 48, 200 + 100), 20, 140, 60);
+    EXPECT_RGB(At(300 + 207, 200 + 207), 20, 140, 60);
+    EXPECT_RGB(At(300 + 208, 200 + 207), 208, 207, 90);
 }
 
 // With holes set, an unturned picture is drawn around them: the pixels
