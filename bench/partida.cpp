@@ -362,6 +362,7 @@ struct CargaAtaques {
         kit::Acceso(e.juego).Nivel().MODOJUEGO = MODO_SOLO_ATAQUES;
         if (!monedas.Carga(nullptr)) return;
         monedas.CargaRecursos();
+        g_pSistema2D->CarregaBitmapsEnUs(); // the coins' textures, so they draw
         generador.Crea();
         tabla.CargaNiveles(*g_pGestorComandes);
         bListo = e.juego.Ataques() && e.juego.Bonuses();
@@ -377,6 +378,8 @@ struct CargaAtaques {
             static_cast<CMoneda*>(p->m_pItem)->m_iDesvanecer = CMoneda::kPasosDesvanecer;
         Paso(false);
         Paso(false);
+        // No cursor state a curse set carries into the next case.
+        if (CHerramientaEstadosCursor* ec = e.juego.EstadosCursor()) ec->LimpiaEstados();
     }
     void LanzaChispas()
     {
@@ -429,6 +432,7 @@ void Maldiciones(benchmark::State& state)
     CHerramientaAtaques& a = *Env().juego.Ataques();
     const int n = static_cast<int>(state.range(0));
     c.Vacia();
+    ReiniciaAleatorio(1234); // the same curses and coins each run
     Medida m;
     int k = 0, iVivas = 0;
     for (auto _ : state) {
@@ -461,6 +465,7 @@ void Bonus(benchmark::State& state)
     CHerramientaBonuses& b = *Env().juego.Bonuses();
     const int n = static_cast<int>(state.range(0));
     c.Vacia();
+    ReiniciaAleatorio(1234); // the same bonuses each run
     Entorno::PonPuntero(2.0f, 2.0f);
     Medida m;
     for (auto _ : state) {

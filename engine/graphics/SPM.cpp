@@ -433,6 +433,24 @@ void CSPM::Dibuja3D(Sprite* pDestino, float x, float y, float z, bool bZMenor, b
                              pasadas[i].iAlfa, m_fRotacion, m_fEscalaX, m_fEscalaY, bZMenor, bZEscribe);
 }
 
+Sprite* CSPM::SpriteDeSlot(int iSlot, bool* pbEspejo)
+{
+    if (iSlot < 0 || iSlot >= kNumSlotsSPM) return nullptr;
+    if (pbEspejo) *pbEspejo = (m_bEspejo != 0) != (m_abEspejo[iSlot] != 0);
+    return GetSprite((iSlot + m_iDesplazamientoFrame) & 0xFF);
+}
+void CSPM::DibujaSpriteConMalla(Sprite* pDestino, int iSlot, float x, float y, const CSistema2D::PecaMalla* pPeces,
+                                int nPeces)
+{
+    bool bEspejo = false;
+    Sprite* s = SpriteDeSlot(iSlot, &bEspejo);
+    if (!s) return;
+    Pasada pasadas[2];
+    const int n = PreparaPasadas(s, pasadas);
+    for (int i = 0; i < n; ++i)
+        g_pSistema2D->DibuixaSpriteAmbMalla(pDestino, s, pasadas[i].iFlags, pasadas[i].pColor, x, y, bEspejo,
+                                            pasadas[i].iAlfa, m_fRotacion, m_fEscalaX, m_fEscalaY, pPeces, nPeces);
+}
 void CSPM::DibujaSpriteEnDestino(Sprite* pDestino, int iSlot, float x, float y)
 {
     // Slots outside 0..255 (a negative one too) draw nothing.

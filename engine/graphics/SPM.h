@@ -6,6 +6,7 @@
 #pragma once
 #include "engine/graphics/Color.h"
 #include "engine/graphics/RegistroSPM.h"
+#include "engine/graphics/Sistema2D.h"
 
 #include <cstdint>
 #include <string>
@@ -79,6 +80,14 @@ public:
     // Drawing; the target is a render-target sprite, or null for the screen.
     void DibujaSpriteEnDestino(Sprite* pDestino, int iSlot, float x, float y);
     void DibujaSprite(int iSlot, float x, float y) { DibujaSpriteEnDestino(nullptr, iSlot, x, y); }
+    // A slot drawn as DibujaSpriteEnDestino draws it, each pass as the
+    // pieces of a mesh inside the sprite's rectangle (see
+    // CSistema2D::DibuixaSpriteAmbMalla); no pieces draw the whole quad.
+    void DibujaSpriteConMalla(Sprite* pDestino, int iSlot, float x, float y, const CSistema2D::PecaMalla* pPeces,
+                              int nPeces);
+    // The sprite a slot draws now (the frame offset applied), null outside
+    // 0..255; whether it is mirrored in *pbEspejo.
+    Sprite* SpriteDeSlot(int iSlot, bool* pbEspejo = nullptr);
     void DibujaEnDestino(Sprite* pDestino, float x, float y);
     void Dibuja(float x, float y) { DibujaEnDestino(nullptr, x, y); }
     // The current frame as a quad placed in space facing the camera (the

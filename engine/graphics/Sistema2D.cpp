@@ -1133,8 +1133,9 @@ void CSistema2D::DibuixaSpriteEX3(Sprite* pDesti, Sprite* pSprite, int iFlags, c
         {p[4], p[5], 0.0f, 1.0f, colors[2], u1, v1}, // right-bottom
         {p[6], p[7], 0.0f, 1.0f, colors[3], u1, v0}, // right-top
     };
-    Bloqueja(BLOQUEIG_DISPOSITIU, "DibuixaSpriteEX3");
     const int iEstats = FlagsDeDibuix(iFlags);
+    if (InvisibleEnPantalla(pDesti, iEstats, colors)) return;
+    Bloqueja(BLOQUEIG_DISPOSITIU, "DibuixaSpriteEX3");
     AplicaEstats(iEstats, false);
     plat::SetTexture(b->m_pTextura);
     bool bFet = true;
@@ -1143,6 +1144,77 @@ void CSistema2D::DibuixaSpriteEX3(Sprite* pDesti, Sprite* pSprite, int iFlags, c
     else
         PassaAPantalla();
     if (bFet && !(pDesti == nullptr && DibuixaAmbForats(b, iEstats, v))) DibuixaPeca(b, iEstats, v);
+    Desbloqueja(BLOQUEIG_DISPOSITIU);
+}
+
+// A draw on the screen, the screen already the target, that changes no
+// pixel: blended by its alpha (plainly or added) with alpha 0 at every
+// corner. Left out before it sets any state (a draw into a render target
+// still binds it, and min or max blending ignores alpha).
+bool CSistema2D::InvisibleEnPantalla(Sprite* pDesti, int iEstats, const uint32_t* puColors) const
+{
+    if (pDesti || m_pBitmapDesti || (iEstats & (ESTAT_MAXIM | ESTAT_MINIM | ESTAT_Z_ESCRIU))) return false;
+    return ((puColors[0] | puColors[1] | puColors[2] | puColors[3]) >> 24) == 0;
+}
+
+void CSistema2D::DibuixaSpriteAmbMalla(Sprite* pDesti, Sprite* pSprite, int iFlags, const ColorRGB* pColor, float x,
+                                       float y, bool bMirall, int iAlfa, float fRotacio, float fEscalaX,
+                                       float fEscalaY, const PecaMalla* pPeces, int nPeces)
+{
+    if (!pSprite) return;
+    float c[8];
+    CantonadesSprite(pSprite, bMirall, fRotacio, fEscalaX, fEscalaY, c);
+    for (int i = 0; i < 8; i += 2) {
+        c[i] += x;
+        c[i + 1] += y;
+    }
+    const int iEstats = FlagsDeDibuix(iFlags);
+    float uv[4];
+    uint32_t colors[4];
+    if (PotDibuixar(pSprite, iFlags, pColor))
+        AparencaSprite(pSprite, iFlags, pColor, bMirall, iAlfa, uv, colors);
+    const bool bMalla = pPeces && nPeces > 0 && !(iEstats & (ESTAT_MAXIM | ESTAT_MINIM | ESTAT_Z_ESCRIU)) &&
+                        (pDesti || m_nForats == 0) && PotDibuixar(pSprite, iFlags, pColor) &&
+                        colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
+    if (!bMalla) {
+        DibuixaSpriteEX3(pDesti, pSprite, iFlags, pColor, c, bMirall, iAlfa);
+        return;
+    }
+    if (pDesti && pDesti->m_bEnUs && (!pDesti->m_pBitmap || !pDesti->m_pBitmap->m_pTextura)) return;
+    if (InvisibleEnPantalla(pDesti, iEstats, colors)) return;
+    // Corners: 0 left-bottom, 1 left-top, 2 right-bottom, 3 right-top. A
+    // point is taken along the top and bottom sides, then between them;
+    // the ends of a side are its corners themselves, so the pieces' points
+    // on the quad's edges lie on them, and in an unturned quad the points
+    // of one s share their x and those of one t their y exactly.
+    auto entre = [](float a, float b, float f) { return f == 1.0f ? b : a + f * (b - a); };
+    auto punt = [&](float s, float t) {
+        plat::QuadVertex p;
+        const float xa = entre(c[2], c[6], s), ya = entre(c[3], c[7], s);
+        const float xb = entre(c[0], c[4], s), yb = entre(c[1], c[5], s);
+        p.x = entre(xa, xb, t);
+        p.y = entre(ya, yb, t);
+        p.z = 0.0f;
+        p.rhw = 1.0f;
+        p.colour = colors[0];
+        p.u = entre(uv[0], uv[1], s);
+        p.v = entre(uv[2], uv[3], t);
+        return p;
+    };
+    Bloqueja(BLOQUEIG_DISPOSITIU, "DibuixaSpriteAmbMalla");
+    AplicaEstats(iEstats, false);
+    plat::SetTexture(pSprite->m_pBitmap->m_pTextura);
+    bool bFet = true;
+    if (pDesti)
+        bFet = PassaABitmapSenseBloqueig(pDesti->m_pBitmap, -1, -1);
+    else
+        PassaAPantalla();
+    for (int i = 0; bFet && i < nPeces; ++i) {
+        const PecaMalla& m = pPeces[i];
+        const plat::QuadVertex q[4] = {punt(m.s[0], m.t[0]), punt(m.s[1], m.t[1]), punt(m.s[2], m.t[2]),
+                                       punt(m.s[3], m.t[3])};
+        plat::DrawQuad(q);
+    }
     Desbloqueja(BLOQUEIG_DISPOSITIU);
 }
 

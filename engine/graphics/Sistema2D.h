@@ -194,6 +194,27 @@ public:
     // left out pay for the pieces.
     static constexpr int kPixelsPerQuad = 512;
 
+    // A piece of a sprite's mesh: four points as fractions of its rectangle
+    // (s across from the texture's left, t down from its top), in strip
+    // order: left-bottom, left-top, right-bottom, right-top. A triangle
+    // repeats its third point as its fourth.
+    struct PecaMalla {
+        float s[4], t[4];
+    };
+    // A sprite drawn as the pieces of a mesh inside its rectangle, placed
+    // as DibuixaSpriteEX2 places the whole quad: each piece's corners and
+    // texture coordinates are where they lie in the quad, so every pixel a
+    // piece covers samples what the whole quad would have there. What the
+    // pieces leave out must be wholly transparent in the picture (with the
+    // reach of filtering), and the pieces must share their corners where
+    // they meet (in a turned draw, no corner may lie within another piece's
+    // edge). Drawn as the whole quad where the pieces could not leave the
+    // rest as it is (min or max blending, depth writes, corners of
+    // different colours, holes on the screen).
+    void DibuixaSpriteAmbMalla(Sprite* pDesti, Sprite* pSprite, int iFlags, const ColorRGB* pColor, float x,
+                               float y, bool bMirall, int iAlfa, float fRotacio, float fEscalaX, float fEscalaY,
+                               const PecaMalla* pPeces, int nPeces);
+
     // Holes: rectangles of the field (x0, y0, x1, y1) that an opaque picture
     // drawn later covers whole. While they are set, an unturned sprite drawn
     // to the screen is drawn as the pieces of its quad around them, each
@@ -231,6 +252,9 @@ private:
     void DibuixaPeca(const Bitmap* b, int iEstats, const plat::QuadVertex* q);
     bool PassaAMode(bool bFullScreen, const char* szNom);
     bool PassaABitmapSenseBloqueig(Bitmap* pBitmap, int iAmplada, int iAlcada);
+    // Whether a draw with these states and corners leaves the screen as it
+    // is (blended by its alpha, 0 at every corner, no depth written).
+    bool InvisibleEnPantalla(Sprite* pDesti, int iEstats, const uint32_t* puColors) const;
 
     CLista m_lBitmaps;
     Sprite* m_pSprites = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/Temporizador.h"
 #include "engine/graphics/Geometria.h"
 #include "game/CatalogoJuego.h"
+#include "game/play/ContornoSprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,17 +190,17 @@ void CBonus::Dibuja(Sprite* pDestino, float fFundido)
         s.PonEscala(S, S);
         s.PonAlfa(Alfa(255.0f * A));
         s.PonRotacion(b);
-        s.DibujaSpriteEnDestino(pDestino, SPR_HALO, m_fX, m_fY);
+        contorno::DibujaSlot(s, pDestino, SPR_HALO, m_fX, m_fY);
     }
     // A glow that swells and fades twice a second.
     const float p = Fraccion(static_cast<float>(m_iEdad) / 30.0f);
     s.PonEscala(2.0f * S * p, 2.0f * S * p);
     s.PonAlfa(Alfa(255.0f * A * std::sin(kPi * p) / 2.0f));
     s.PonRotacion(0.0f);
-    s.DibujaSpriteEnDestino(pDestino, SPR_BRILLO, m_fX, m_fY);
+    contorno::DibujaSlot(s, pDestino, SPR_BRILLO, m_fX, m_fY);
     // The icon.
     s.PonEscala(S, S);
     s.PonAlfa(Alfa(255.0f * A));
-    s.DibujaSpriteEnDestino(pDestino, SPR_ICONO + m_iTipo, m_fX, m_fY);
+    contorno::DibujaSlot(s, pDestino, SPR_ICONO + m_iTipo, m_fX, m_fY);
     s.PonEscala(1.0f, 1.0f);
 }

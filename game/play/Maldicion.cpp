@@ -5,6 +5,7 @@
 #include "engine/graphics/Geometria.h"
 #include "game/CatalogoJuego.h"
 #include "game/play/AltoContraste.h"
+#include "game/play/ContornoSprite.h"
 #include "game/play/herramientas/HerramientaEstadosCursor.h"
 
 #include <algorithm>
@@ -368,7 +369,7 @@ void CMaldicion::DesmarcaEnUso()
 
 void CMaldicion::DibujaCuerpo(Sprite* pDestino, int iSlot, float x, float y)
 {
-    m_Paquete.Paquete()->DibujaSpriteEnDestino(pDestino, iSlot, x, y);
+    contorno::DibujaSlot(*m_Paquete.Paquete(), pDestino, iSlot, x, y);
 }
 
 void CMaldicion::DibujaGenerico(Sprite* pDestino, float fRotacion)

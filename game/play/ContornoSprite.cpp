@@ -1,0 +1,274 @@
+#include "game/play/ContornoSprite.h"
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/SPM.h"
+#include "engine/graphics/Sprite.h"
+#include "platform/RenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace contorno {
+
+namespace {
+
+// How far from a texel with ink a pixel may sample it: a filtered sample
+// reaches a texel from under a texel away, and a mirrored draw's samples lie
+// a texel to one side of an unmirrored one's.
+constexpr int kAlcance = 2;
+// The bands across the picture each mesh is cut into.
+constexpr int kBandas[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24};
+
+using Peca = CSistema2D::PecaMalla;
+
+// Runs of columns [a, b) holding ink in one band.
+using Tramos = std::vector<std::pair<int, int>>;
+
+Peca Trapecio(float s0, float s1, float t0, float b0, float b1, float t1)
+{
+    // Top side s0..s1 at t0, bottom side b0..b1 at t1; strip order.
+    return Peca{{b0, s0, b1, s1}, {t1, t0, t1, t0}};
+}
+
+} // namespace
+
+bool CContornoSprite::Construye(const uint32_t* pArgb, int iAnchoTex, int iAltoTex, int iX, int iY, int iAncho,
+                                int iAlto)
+{
+    m_Rectas.clear();
+    m_Giradas.clear();
+    m_bTintaEnBorde = true;
+    m_iAncho = iAncho;
+    m_iAlto = iAlto;
+    if (!pArgb || iAncho <= 0 || iAlto <= 0 || iX < 0 || iY < 0 || iX + iAncho > iAnchoTex ||
+        iY + iAlto > iAltoTex)
+        return false;
+    const int w = iAncho, h = iAlto, R = kAlcance;
+    // The ink within reach of each texel of the rectangle: first along the
+    // rows (of the rectangle and the texels round it), then down the columns.
+    const int fy0 = std::max(0, iY - R), fy1 = std::min(iAltoTex, iY + h + R);
+    std::vector<uint8_t> filas(static_cast<size_t>(fy1 - fy0) * w);
+    for (int ty = fy0; ty < fy1; ++ty) {
+        const uint32_t* fila = pArgb + static_cast<size_t>(ty) * iAnchoTex;
+        for (int i = 0; i < w; ++i) {
+            const int a = std::max(0, iX + i - R), b = std::min(iAnchoTex - 1, iX + i + R);
+            bool bTinta = false;
+            for (int tx = a; tx <= b && !bTinta; ++tx) bTinta = (fila[tx] >> 24) != 0;
+            filas[static_cast<size_t>(ty - fy0) * w + i] = bTinta;
+        }
+    }
+    std::vector<uint8_t> tinta(static_cast<size_t>(w) * h);
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const int a = std::max(fy0, iY + j - R), b = std::min(fy1 - 1, iY + j + R);
+            bool bTinta = false;
+            for (int ty = a; ty <= b && !bTinta; ++ty) bTinta = filas[static_cast<size_t>(ty - fy0) * w + i] != 0;
+            tinta[static_cast<size_t>(j) * w + i] = bTinta;
+        }
+    auto hay = [&](int i, int j) { return tinta[static_cast<size_t>(j) * w + i] != 0; };
+    m_bTintaEnBorde = false;
+    for (int i = 0; i < w; ++i) m_bTintaEnBorde = m_bTintaEnBorde || hay(i, 0) || hay(i, h - 1);
+    for (int j = 0; j < h; ++j) m_bTintaEnBorde = m_bTintaEnBorde || hay(0, j) || hay(w - 1, j);
+
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    auto S = [&](int i) { return static_cast<float>(i) / fw; };
+    auto T = [&](int j) { return static_cast<float>(j) / fh; };
+    for (int nb : kBandas) {
+        if (nb > h) break;
+        std::vector<int> ys(static_cast<size_t>(nb) + 1);
+        for (int k = 0; k <= nb; ++k) ys[static_cast<size_t>(k)] = k * h / nb;
+        std::vector<Tramos> bandas(static_cast<size_t>(nb));
+        long area = 0;
+        for (int k = 0; k < nb; ++k) {
+            const int y0 = ys[static_cast<size_t>(k)], y1 = ys[static_cast<size_t>(k) + 1];
+            Tramos& t = bandas[static_cast<size_t>(k)];
+            for (int i = 0; i < w;) {
+                bool bCol = false;
+                for (int j = y0; j < y1 && !bCol; ++j) bCol = hay(i, j);
+                if (!bCol) {
+                    ++i;
+                    continue;
+                }
+                int e = i + 1;
+                for (; e < w; ++e) {
+                    bool b = false;
+                    for (int j = y0; j < y1 && !b; ++j) b = hay(e, j);
+                    if (!b) break;
+                }
+                t.push_back({i, e});
+                area += static_cast<long>(e - i) * (y1 - y0);
+                i = e;
+            }
+        }
+        Malla recta, girada;
+        recta.fArea = girada.fArea = static_cast<float>(area) / (fw * fh);
+        // The ends of a neighbouring band's runs strictly within (a, b).
+        auto dentro = [&](int k, int a, int b, std::vector<int>* p) {
+            p->assign(1, a);
+            if (k >= 0 && k < nb)
+                for (const auto& r : bandas[static_cast<size_t>(k)]) {
+                    if (r.first > a && r.first < b) p->push_back(r.first);
+                    if (r.second > a && r.second < b) p->push_back(r.second);
+                }
+            p->push_back(b);
+            std::sort(p->begin(), p->end());
+            p->erase(std::unique(p->begin(), p->end()), p->end());
+        };
+        std::vector<int> arriba, abajo;
+        for (int k = 0; k < nb; ++k) {
+            const float t0 = T(ys[static_cast<size_t>(k)]), t1 = T(ys[static_cast<size_t>(k) + 1]);
+            for (const auto& r : bandas[static_cast<size_t>(k)]) {
+                recta.peces.push_back(Trapecio(S(r.first), S(r.second), t0, S(r.first), S(r.second), t1));
+                // Turned, the run takes as corners every end of the runs
+                // above and below that meets its sides, and is zipped into
+                // trapezoids and triangles between them.
+                dentro(k - 1, r.first, r.second, &arriba);
+                dentro(k + 1, r.first, r.second, &abajo);
+                size_t i = 0, j = 0;
+                while (i + 1 < arriba.size() || j + 1 < abajo.size()) {
+                    const bool bArriba = i + 1 < arriba.size(), bAbajo = j + 1 < abajo.size();
+                    const float a0 = S(arriba[i]), b0 = S(abajo[j]);
+                    if (bArriba && bAbajo) {
+                        girada.peces.push_back(Trapecio(a0, S(arriba[i + 1]), t0, b0, S(abajo[j + 1]), t1));
+                        ++i;
+                        ++j;
+                    } else if (bArriba) {
+                        // A triangle: the top side's piece over one point below.
+                        const float a1 = S(arriba[i + 1]);
+                        girada.peces.push_back(Peca{{b0, a0, a1, a1}, {t1, t0, t0, t0}});
+                        ++i;
+                    } else {
+                        const float b1 = S(abajo[j + 1]);
+                        girada.peces.push_back(Peca{{b0, a0, b1, b1}, {t1, t0, t1, t1}});
+                        ++j;
+                    }
+                }
+            }
+        }
+        if (recta.peces.empty()) continue;
+        m_Rectas.push_back(std::move(recta));
+        m_Giradas.push_back(std::move(girada));
+    }
+    return true;
+}
+
+const Malla* CContornoSprite::MejorMalla(float fPixeles, bool bGirado) const
+{
+    if (bGirado && m_bTintaEnBorde) return nullptr;
+    const Malla* pMejor = nullptr;
+    float fMejor = fPixeles;
+    for (const Malla& m : bGirado ? m_Giradas : m_Rectas) {
+        const float f = m.fArea * fPixeles + kPixelsPerQuad * static_cast<float>(m.peces.size() - 1);
+        if (f < fMejor) {
+            fMejor = f;
+            pMejor = &m;
+        }
+    }
+    return pMejor;
+}
+
+bool CContornoSprite::Cubre(const Malla& m, int iAncho, int iAlto, float x, float y)
+{
+    const float s = x / static_cast<float>(iAncho), t = y / static_cast<float>(iAlto);
+    auto lado = [](float ax, float ay, float bx, float by, float px, float py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    auto enTriangulo = [&](const Peca& p, int a, int b, int c) {
+        const float d1 = lado(p.s[a], p.t[a], p.s[b], p.t[b], s, t);
+        const float d2 = lado(p.s[b], p.t[b], p.s[c], p.t[c], s, t);
+        const float d3 = lado(p.s[c], p.t[c], p.s[a], p.t[a], s, t);
+        // Points on a shared edge count for both pieces.
+        constexpr float e = 1e-6f;
+        const bool bNeg = d1 < -e || d2 < -e || d3 < -e, bPos = d1 > e || d2 > e || d3 > e;
+        return !(bNeg && bPos);
+    };
+    for (const Peca& p : m.peces)
+        if (enTriangulo(p, 0, 1, 2) || (!(p.s[3] == p.s[2] && p.t[3] == p.t[2]) && enTriangulo(p, 2, 1, 3)))
+            return true;
+    return false;
+}
+
+namespace {
+
+bool g_bActivo = true;
+
+struct Entrada {
+    int iBitmap = 0;
+    float x = 0, y = 0, w = 0, h = 0;
+    const CContornoSprite* pContorno = nullptr;
+};
+
+// Outlines by picture (its file and rectangle), null where none could be
+// built; and by sprite, checked against the sprite's bitmap and rectangle.
+std::map<std::string, std::unique_ptr<CContornoSprite>>& PorImagen()
+{
+    static std::map<std::string, std::unique_ptr<CContornoSprite>> m;
+    return m;
+}
+std::unordered_map<const Sprite*, Entrada>& PorSprite()
+{
+    static std::unordered_map<const Sprite*, Entrada> m;
+    return m;
+}
+
+std::unique_ptr<CContornoSprite> Construye(const Sprite* s)
+{
+    const Bitmap* b = s->m_pBitmap;
+    const float x = s->m_fX, y = s->m_fY, w = s->m_fAmplada, h = s->m_fAlcada;
+    if (x != std::floor(x) || y != std::floor(y) || w != std::floor(w) || h != std::floor(h)) return nullptr;
+    std::vector<uint32_t> argb;
+    if (!plat::ReadTexels(b->m_pTextura, &argb)) return nullptr;
+    if (argb.size() != static_cast<size_t>(b->m_iAmpladaTextura) * b->m_iAlcadaTextura) return nullptr;
+    auto c = std::make_unique<CContornoSprite>();
+    if (!c->Construye(argb.data(), b->m_iAmpladaTextura, b->m_iAlcadaTextura, static_cast<int>(x),
+                      static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)))
+        return nullptr;
+    return c;
+}
+
+} // namespace
+
+const CContornoSprite* ContornoDe(Sprite* pSprite)
+{
+    if (!pSprite || !pSprite->m_pBitmap) return nullptr;
+    const Bitmap* b = pSprite->m_pBitmap;
+    Entrada& e = PorSprite()[pSprite];
+    if (e.iBitmap == b->m_iId && e.iBitmap != 0 && e.x == pSprite->m_fX && e.y == pSprite->m_fY &&
+        e.w == pSprite->m_fAmplada && e.h == pSprite->m_fAlcada)
+        return e.pContorno;
+    if (b->m_iTipus != BITMAP_FITXER || !b->m_szFitxer || !b->m_pTextura) return nullptr;
+    const std::string clave = std::string(b->m_szFitxer) + "#" + std::to_string(pSprite->m_fX) + "," +
+                              std::to_string(pSprite->m_fY) + "," + std::to_string(pSprite->m_fAmplada) + "," +
+                              std::to_string(pSprite->m_fAlcada);
+    auto& porImagen = PorImagen();
+    auto it = porImagen.find(clave);
+    if (it == porImagen.end()) it = porImagen.emplace(clave, Construye(pSprite)).first;
+    e = Entrada{b->m_iId, pSprite->m_fX, pSprite->m_fY, pSprite->m_fAmplada, pSprite->m_fAlcada, it->second.get()};
+    return e.pContorno;
+}
+
+void DibujaSlot(CSPM& s, Sprite* pDestino, int iSlot, float x, float y)
+{
+    Sprite* pSprite = g_bActivo ? s.SpriteDeSlot(iSlot) : nullptr;
+    const CContornoSprite* c =
+        pSprite && pSprite->m_bEnUs && pSprite->m_pBitmap && pSprite->m_pBitmap->m_pTextura ? ContornoDe(pSprite)
+                                                                                           : nullptr;
+    const Malla* m = nullptr;
+    if (c) {
+        const float fPixeles = std::abs(pSprite->m_fAmplada * pSprite->m_fAlcada * s.m_fEscalaX * s.m_fEscalaY);
+        m = c->MejorMalla(fPixeles, s.m_fRotacion != 0.0f);
+    }
+    if (m)
+        s.DibujaSpriteConMalla(pDestino, iSlot, x, y, m->peces.data(), static_cast<int>(m->peces.size()));
+    else
+        s.DibujaSpriteEnDestino(pDestino, iSlot, x, y);
+}
+
+void Activa(bool b) { g_bActivo = b; }
+bool Activo() { return g_bActivo; }
+
+} // namespace contorno

@@ -1,0 +1,266 @@
+// Pictures drawn as the outline of their ink: a mesh covers every texel a
+// draw could see ink through, a draw takes a mesh only where it leaves at
+// least kPixelsPerQuad pixels unshaded per piece past the first, and a play
+// frame of curses and bonuses is the same with meshes as without, shading
+// no more (and less where the rings have grown large).
+#include "engine/core/Temporizador.h"
+#include "engine/graphics/GestorSPMs.h"
+#include "engine/graphics/Sistema2D.h"
+#include "game/CatalogoJuego.h"
+#include "game/play/Bonus.h"
+#include "game/play/ContornoSprite.h"
+#include "game/play/Maldicion.h"
+#include "game/play/MenuJuego.h"
+#include "game/play/RegistroNivel.h"
+#include "game/play/herramientas/HerramientaBonuses.h"
+#include "kit/game/JuegoPrueba.h"
+#include "platform/RenderDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using contorno::CContornoSprite;
+using contorno::kPixelsPerQuad;
+using contorno::Malla;
+
+// A picture of w x h texels in a larger texture (its texels round it empty
+// but for bLindero's column just right of it), ink where f says.
+struct Imagen {
+    const char* nombre;
+    int w, h;
+    std::function<bool(float, float)> tinta; // centre-relative texel centre
+    bool bVacia;
+};
+
+std::vector<uint32_t> Textura(const Imagen& im, int W, int H, int X, int Y)
+{
+    std::vector<uint32_t> t(static_cast<size_t>(W) * H, 0u);
+    for (int j = 0; j < im.h; ++j)
+        for (int i = 0; i < im.w; ++i)
+            if (im.tinta(i + 0.5f - im.w / 2.0f, j + 0.5f - im.h / 2.0f))
+                t[static_cast<size_t>(Y + j) * W + X + i] = 0x80FFFFFFu;
+    return t;
+}
+
+const Imagen kImagenes[] = {
+    {"ring", 108, 108, [](float x, float y) { const float r = std::hypot(x, y); return r > 46 && r < 53; }, false},
+    {"disc", 96, 96, [](float x, float y) { return std::hypot(x, y) < 40; }, false},
+    {"small dot", 14, 14, [](float x, float y) { return std::hypot(x, y) < 5; }, false},
+    {"full", 40, 24, [](float, float) { return true; }, false},
+    {"corner", 64, 64, [](float x, float y) { return x > 20 && y < -20; }, false},
+    {"empty", 32, 32, [](float, float) { return false; }, true},
+};
+
+TEST(ContornoSprite, EveryMeshCoversTheInkWithTheReachOfFiltering)
+{
+    for (const Imagen& im : kImagenes) {
+        SCOPED_TRACE(im.nombre);
+        const int W = 256, H = 128, X = 17, Y = 9;
+        const std::vector<uint32_t> t = Textura(im, W, H, X, Y);
+        CContornoSprite c;
+        ASSERT_TRUE(c.Construye(t.data(), W, H, X, Y, im.w, im.h));
+        EXPECT_EQ(c.Rectas().empty(), im.bVacia);
+        ASSERT_EQ(c.Rectas().size(), c.Giradas().size());
+        for (int turned = 0; turned < 2; ++turned)
+            for (const Malla& m : turned ? c.Giradas() : c.Rectas()) {
+                // Every point within a texel and a half of a texel with ink
+                // (a filtered sample there reaches it, mirrored or not) lies
+                // under a piece; and the pieces cover the area they claim.
+                for (int j = 0; j < im.h; ++j)
+                    for (int i = 0; i < im.w; ++i) {
+                        if (!(t[static_cast<size_t>(Y + j) * W + X + i] >> 24)) continue;
+                        for (float dy : {-1.5f, 0.5f, 2.5f})
+                            for (float dx : {-1.5f, 0.5f, 2.5f}) {
+                                const float x = std::clamp(i + dx, 0.0f, float(im.w)),
+                                            y = std::clamp(j + dy, 0.0f, float(im.h));
+                                ASSERT_TRUE(CContornoSprite::Cubre(m, im.w, im.h, x, y))
+                                    << "pieces " << m.peces.size() << " turned " << turned << " at " << x << "," << y;
+                            }
+                    }
+                int cubiertos = 0;
+                for (int j = 0; j < im.h; ++j)
+                    for (int i = 0; i < im.w; ++i) cubiertos += CContornoSprite::Cubre(m, im.w, im.h, i + 0.5f, j + 0.5f);
+                EXPECT_NEAR(cubiertos, m.fArea * im.w * im.h, 0.5) << "pieces " << m.peces.size();
+            }
+    }
+}
+
+// The mesh chosen for a draw of so many pixels leaves at least
+// kPixelsPerQuad of them unshaded per piece past the first, and none is
+// chosen where none does; a turned draw of a picture with ink at its edge
+// is drawn whole.
+TEST(ContornoSprite, AMeshIsTakenOnlyWhereItPays)
+{
+    const int W = 256, H = 128;
+    for (const Imagen& im : kImagenes) {
+        SCOPED_TRACE(im.nombre);
+        const std::vector<uint32_t> t = Textura(im, W, H, 0, 0);
+        CContornoSprite c;
+        ASSERT_TRUE(c.Construye(t.data(), W, H, 0, 0, im.w, im.h));
+        for (float escala : {0.5f, 1.0f, 2.0f, 3.0f}) {
+            const float P = im.w * im.h * escala * escala;
+            for (int turned = 0; turned < 2; ++turned) {
+                const Malla* m = c.MejorMalla(P, turned != 0);
+                bool bPagaria = false; // some mesh would pay
+                if (!(turned && c.TintaEnBorde()))
+                    for (const Malla& k : turned ? c.Giradas() : c.Rectas())
+                        bPagaria = bPagaria || (1.0f - k.fArea) * P > kPixelsPerQuad * float(k.peces.size() - 1);
+                EXPECT_EQ(m != nullptr, bPagaria) << "scale " << escala << " turned " << turned;
+                if (m) {
+                    EXPECT_GE((1.0f - m->fArea) * P, kPixelsPerQuad * float(m->peces.size() - 1));
+                }
+            }
+        }
+    }
+    // The ring grown three times over pays with more than one piece; the
+    // full rectangle never pays.
+    const std::vector<uint32_t> anillo = Textura(kImagenes[0], W, H, 0, 0);
+    CContornoSprite c;
+    ASSERT_TRUE(c.Construye(anillo.data(), W, H, 0, 0, 108, 108));
+    ASSERT_NE(c.MejorMalla(108 * 108 * 9.0f, false), nullptr);
+    EXPECT_GT(c.MejorMalla(108 * 108 * 9.0f, false)->peces.size(), 1u);
+    EXPECT_LT(c.MejorMalla(108 * 108 * 9.0f, false)->fArea, 0.5f);
+    const std::vector<uint32_t> lleno = Textura(kImagenes[3], W, H, 0, 0);
+    ASSERT_TRUE(c.Construye(lleno.data(), W, H, 0, 0, 40, 24));
+    EXPECT_EQ(c.MejorMalla(1e7f, false), nullptr);
+    EXPECT_EQ(c.MejorMalla(1e7f, true), nullptr);
+}
+
+// ---- A play frame ----
+
+class Contornos : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_pJuego = new kit::CJuegoPrueba("contornos"); }
+    static void TearDownTestSuite()
+    {
+        delete s_pJuego;
+        s_pJuego = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(s_pJuego && s_pJuego->Iniciado()); }
+    void TearDown() override { contorno::Activa(true); }
+    static kit::CJuegoPrueba* s_pJuego;
+};
+kit::CJuegoPrueba* Contornos::s_pJuego = nullptr;
+
+struct Fotograma {
+    std::vector<uint8_t> rgba;
+    uint64_t relleno = 0;
+};
+
+// Curses of every kind and bonuses of every kind over the field, stepped
+// into their states (kind 3's rings grown), then one frame drawn with
+// meshes and one without.
+struct Escena {
+    RegistroNivel nivel;
+    CMenuJuego juego;
+    CHerramientaBonuses bonus;
+    std::vector<std::unique_ptr<CMaldicion>> maldiciones;
+
+    Escena(int iCopias, int iPasos)
+    {
+        ReiniciaAleatorio(1234);
+        bonus.Carga(&juego, &nivel);
+        bonus.CargaRecursos();
+        CSPM* p = g_pGestorSPMs->GetSPM(juego::paquete::MINI_ATAQUES);
+        for (int k = 0; k < iCopias; ++k)
+            for (int t = 1; t <= 11; ++t) {
+                auto m = std::make_unique<CMaldicion>();
+                const float x = 120.0f + 70.0f * float(t) + 13.0f * float(k), y = 150.0f + 120.0f * float(k);
+                if (m->Inicia(t, true, x, y, 0.3f * float(t), 512.0f, 384.0f, p)) maldiciones.push_back(std::move(m));
+            }
+        for (int t = 0; t < 9; ++t) bonus.CreaBonus(t, 150.0f + 85.0f * float(t), 650.0f - 40.0f * float(t % 3));
+        for (auto& m : maldiciones) m->MarcaEnUso();
+        g_pSistema2D->CarregaBitmapsEnUs();
+        for (int i = 0; i < iPasos; ++i) {
+            for (auto& m : maldiciones) m->Actualiza(-500.0f, -500.0f);
+            bonus.Actualiza(-500.0f, -500.0f, false);
+        }
+    }
+    ~Escena()
+    {
+        for (auto& m : maldiciones) m->Libera();
+        bonus.Libera();
+    }
+    int Anillos() const
+    {
+        int n = 0;
+        for (const auto& m : maldiciones) n += m->Estado() == MALDICION_ANILLOS;
+        return n;
+    }
+    Fotograma Dibuja(bool bMallas)
+    {
+        contorno::Activa(bMallas);
+        // Kind 3 trembles with random numbers as it is drawn.
+        ReiniciaAleatorio(77);
+        plat::FlushQuads();
+        plat::SetRenderTarget(nullptr);
+        plat::ClearTarget(true, 0xFF2A4D6Bu, false, 1.0f);
+        plat::CountFill(true);
+        const uint64_t antes = plat::FilledPixelCount();
+        for (auto& m : maldiciones) m->Dibuja(nullptr);
+        bonus.Dibuja(nullptr, 0.0f);
+        Fotograma f;
+        plat::ReadFrame(&f.rgba);
+        f.relleno = plat::FilledPixelCount() - antes;
+        plat::CountFill(false);
+        contorno::Activa(true);
+        return f;
+    }
+};
+
+// How many pixels of two frames differ at all, and by more than two levels.
+std::pair<int, int> Diferencias(const Fotograma& a, const Fotograma& b)
+{
+    int n = 0, mucho = 0;
+    for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
+        n += d > 0;
+        mucho += d > 2;
+    }
+    return {n, mucho};
+}
+
+TEST_F(Contornos, APlayFrameLooksTheSameAndShadesNoMore)
+{
+    struct Caso {
+        const char* nombre;
+        int iCopias, iPasos;
+        bool bAnillos; // kind 3 sends its rings: meshes must shade less
+    } casos[] = {
+        {"appearing", 2, 10, false},
+        {"flying", 3, 60, false},
+        {"the rings grown", 3, 230, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Escena e(c.iCopias, c.iPasos);
+        ASSERT_FALSE(e.maldiciones.empty());
+        if (c.bAnillos) {
+            ASSERT_GT(e.Anillos(), 0);
+        }
+        const Fotograma con = e.Dibuja(true), sin = e.Dibuja(false);
+        ASSERT_EQ(con.rgba.size(), size_t(1024 * 768 * 4));
+        ASSERT_EQ(sin.rgba.size(), con.rgba.size());
+        // Each piece's pixels take their texture coordinates from the
+        // piece's own corners: a filtered sample may round a level the
+        // other way, never more, and on few pixels.
+        const auto [n, mucho] = Diferencias(con, sin);
+        EXPECT_EQ(mucho, 0);
+        EXPECT_LT(n, 1024 * 768 / 2000);
+        EXPECT_LE(con.relleno, sin.relleno);
+        if (c.bAnillos) {
+            EXPECT_LT(con.relleno, sin.relleno) << con.relleno << " of " << sin.relleno;
+        }
+    }
+}
+
+} // namespace
