@@ -25,6 +25,10 @@ struct Texture {
     // be opaque (written opaque and not overwritten since): quads that
     // sample only there, at full vertex alpha, are drawn without blending.
     int opaqueW = 0, opaqueH = 0;
+    // Rows from the top, across the whole width, whose every texel is known
+    // to be opaque white: a texture white all over gives each quad the
+    // colour of its corners, drawn without sampling it.
+    int whiteRows = 0;
 };
 
 namespace {
@@ -632,7 +636,7 @@ ContextObjects* BeginSpaceDraw(const SpaceDraw& d)
     else
         glUniform4f(p.uPlace, w / W, ox, h / H, -oy);
     glBindVertexArray(c->vaoSpace);
-    if (g_dev.target) g_dev.target->opaqueW = g_dev.target->opaqueH = 0;
+    if (g_dev.target) g_dev.target->opaqueW = g_dev.target->opaqueH = g_dev.target->whiteRows = 0;
     OpenFillCount();
     return c;
 }
@@ -659,6 +663,19 @@ void CloseFillCount()
     g_dev.filled += n;
 }
 
+// The state the queued quads are drawn with: the state selected, or,
+// where the texture is white all over and only multiplies the corners'
+// colours, the same without the texture (the same colours, none sampled).
+RenderState DrawnState()
+{
+    RenderState s = g_dev.state;
+    const Texture* t = g_dev.texture;
+    if (!s.untextured && t && t->whiteRows >= t->height && s.colourOp == ColourOp::Modulate &&
+        s.arg1 == ColourArg::Texture)
+        s.untextured = true;
+    return s;
+}
+
 void Flush()
 {
     if (g_dev.pending.empty()) return;
@@ -667,13 +684,14 @@ void Flush()
         g_dev.pending.clear();
         return;
     }
-    const bool nearest = PendingNearest(g_dev.state);
-    if (!ApplyState(g_dev.state, PendingOpaque(g_dev.state, nearest), nearest)) {
+    const RenderState drawn = DrawnState();
+    const bool nearest = PendingNearest(drawn);
+    if (!ApplyState(drawn, PendingOpaque(drawn, nearest), nearest)) {
         g_dev.pending.clear();
         return;
     }
     if (!g_dev.target && g_dev.state.depthTest && g_dev.state.depthWrite) g_dev.backDepthUniform = false;
-    if (g_dev.target) g_dev.target->opaqueW = g_dev.target->opaqueH = 0;
+    if (g_dev.target) g_dev.target->opaqueW = g_dev.target->opaqueH = g_dev.target->whiteRows = 0;
     glBindVertexArray(c->vao);
     glBindBuffer(GL_ARRAY_BUFFER, c->vbo);
     size_t bytes = g_dev.pending.size() * sizeof(QuadVertex);
@@ -869,6 +887,29 @@ static void NoteUpload(Texture* t, int y, int width, int rows, bool opaque)
     }
 }
 
+// Whether every texel of the rows is opaque white.
+static bool RowsWhite(const uint32_t* texels, int width, int rows, int pitch)
+{
+    for (int r = 0; r < rows; ++r) {
+        const uint32_t* p = texels + static_cast<size_t>(r) * static_cast<size_t>(pitch);
+        uint32_t all = 0xFFFFFFFFu;
+        for (int x = 0; x < width; ++x) all &= p[x];
+        if (all != 0xFFFFFFFFu) return false;
+    }
+    return true;
+}
+
+// Rows written at the left edge: the white rows grow down over white rows
+// as wide as the texture that continue them, and end where others begin.
+static void NoteWhite(Texture* t, int y, int width, int rows, bool white)
+{
+    if (white && width == t->width) {
+        if (y <= t->whiteRows) t->whiteRows = std::max(t->whiteRows, y + rows);
+    } else {
+        t->whiteRows = std::min(t->whiteRows, y);
+    }
+}
+
 // Draws what is queued when it uses this texture (as source or target).
 static void FlushIfUses(const Texture* texture)
 {
@@ -948,6 +989,7 @@ bool ZeroTexels(Texture* texture, int x, int y, int width, int height)
     if (width <= 0 || height <= 0) return true;
     FlushIfUses(texture);
     LoseOpacity(texture, x, y, width, height);
+    texture->whiteRows = std::min(texture->whiteRows, y);
     return ClearTexture(texture, x, y, width, height);
 }
 
@@ -988,6 +1030,7 @@ bool UploadTexels(Texture* texture, const void* texels, int y, int width, int ro
     FlushIfUses(texture);
     bool wide = texture->format == TextureFormat::ARGB8888;
     NoteUpload(texture, y, width, rows, RowsOpaque(texels, wide, width, rows, pitch));
+    NoteWhite(texture, y, width, rows, wide && RowsWhite(static_cast<const uint32_t*>(texels), width, rows, pitch));
     glBindTexture(GL_TEXTURE_2D, texture->id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, wide ? 4 : 2);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
@@ -1076,7 +1119,7 @@ void ClearTarget(bool colour, uint32_t argb, bool depth, float z)
         mask |= GL_DEPTH_BUFFER_BIT;
     }
     if (g_dev.target) {
-        if (colour) g_dev.target->opaqueW = g_dev.target->opaqueH = 0;
+        if (colour) g_dev.target->opaqueW = g_dev.target->opaqueH = g_dev.target->whiteRows = 0;
         glClear(mask);
     } else
         ClearScreen(ScreenRect(g_dev.vpX, g_dev.vpY, std::max(0, g_dev.vpW), std::max(0, g_dev.vpH)), mask, argb);
@@ -1198,7 +1241,7 @@ bool ClearsAsRectangle(const QuadVertex q[4])
     glClearColor(static_cast<float>((argb >> 16) & 0xFF) / 255.0f, static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
                  static_cast<float>(argb & 0xFF) / 255.0f, 1.0f);
     if (g_dev.target) {
-        g_dev.target->opaqueW = g_dev.target->opaqueH = 0;
+        g_dev.target->opaqueW = g_dev.target->opaqueH = g_dev.target->whiteRows = 0;
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -1307,6 +1350,7 @@ bool CopyBackBufferToTexture(Texture* texture, int x, int y, int width, int heig
         glDisable(GL_SCISSOR_TEST);
         texture->opaqueW = width;
         texture->opaqueH = height;
+        texture->whiteRows = 0;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     EndWindowRead(taken);

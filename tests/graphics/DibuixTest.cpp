@@ -158,6 +158,35 @@ TEST_F(ProvaGrafics, OnlyQuadsOnTexelCentresLeaveFilteringOut)
     EXPECT_NEAR(At(202, 100).r, 128, 3);
 }
 
+// A picture white all over (the veils and fades) is drawn as the colour of
+// its corners, blended as before; once other texels are written into it,
+// they show again.
+TEST_F(ProvaGrafics, PlainWhitePicturesAreDrawnAsTheirColour)
+{
+    EscriuPNGPla("blanc.png", 8, 8, 255, 255, 255, 255);
+    Sprite* s = SpriteEnUs("blanc.png");
+    ASSERT_NE(s, nullptr);
+    for (int i = 0; i < 4; ++i) m_pSis->PosaColorCantonada(s, i, ColorARGB(255, 40, 90, 200));
+    Fons(0, 0, 0);
+    m_pSis->DibuixaSpriteEX(nullptr, s, 100, 100, false, 255, 0, 20, 20);
+    m_pSis->DibuixaSpriteEX(nullptr, s, 400, 100, false, 128, 0, 20, 20);
+    LlegeixPantalla();
+    EXPECT_RGB(At(100, 100), 40, 90, 200);
+    EXPECT_RGB(At(259, 259), 40, 90, 200);
+    EXPECT_RGB(At(260, 260), 0, 0, 0);
+    EXPECT_RGB(At(480, 180), 20, 45, 100);
+    // A red row written over its top: the picture is sampled again.
+    const std::vector<uint32_t> vermell(8, 0xFFFF0000u);
+    ASSERT_TRUE(plat::UploadTexels(s->m_pBitmap->m_pTextura, vermell.data(), 0, 8, 1, 8));
+    Fons(0, 0, 0);
+    m_pSis->PosaFiltratLineal(false);
+    m_pSis->DibuixaSpriteEX(nullptr, s, 100, 100, false, 255, 0, 20, 20);
+    LlegeixPantalla();
+    EXPECT_RGB(At(110, 110), 40, 0, 0);
+    EXPECT_RGB(At(110, 130), 40, 90, 200);
+    m_pSis->PosaFiltratLineal(true);
+}
+
 // Scaled up, point filtering keeps blocks and linear filtering blends them.
 // The half-texel offset puts the first texel's centre on the left edge, so
 // at scale 8 the second texel starts 4 pixels in and the first comes back
