@@ -1230,6 +1230,30 @@ void CSistema2D::PosaForats(const Forat* p, int n)
         if (p[i].x0 < p[i].x1 && p[i].y0 < p[i].y1) m_aForats[m_nForats++] = p[i];
 }
 
+int CSistema2D::AfegeixForats(const Forat* p, int n)
+{
+    const int nAbans = m_nForats;
+    for (int i = 0; p && i < n && m_nForats < kMaxForats; ++i)
+        if (p[i].x0 < p[i].x1 && p[i].y0 < p[i].y1) m_aForats[m_nForats++] = p[i];
+    return nAbans;
+}
+
+void CSistema2D::TornaAForats(int n)
+{
+    if (n >= 0 && n < m_nForats) m_nForats = n;
+}
+
+void CSistema2D::TreuForat(const Forat& f)
+{
+    int k = 0;
+    for (int i = 0; i < m_nForats; ++i) {
+        const Forat& h = m_aForats[i];
+        if (h.x0 == f.x0 && h.y0 == f.y0 && h.x1 == f.x1 && h.y1 == f.y1) continue;
+        m_aForats[k++] = h;
+    }
+    m_nForats = k;
+}
+
 // The quad is cut along the holes' edges into bands across it; each band is
 // drawn as the runs between the holes that span it. Neighbouring pieces
 // share their corners exactly, so they meet without gap or overlap, and each

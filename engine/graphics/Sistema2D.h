@@ -227,6 +227,15 @@ public:
     static constexpr int kMaxForats = 8;
     void PosaForats(const Forat* p, int n);
     int NumForats() const { return m_nForats; }
+    const Forat* Forats() const { return m_aForats; }
+    // Holes of one part of a frame added to those already set (as many as
+    // fit; one left out only costs its pixels' shading). Returns the count
+    // before, which TornaAForats gives back once that part is drawn.
+    int AfegeixForats(const Forat* p, int n);
+    void TornaAForats(int n);
+    // Ends the holes equal to f, keeping the others in their order: what
+    // covers them is about to be drawn.
+    void TreuForat(const Forat& f);
 
 private:
     void Neteja();

@@ -10,12 +10,14 @@
 #include "engine/ui/QuadreGrafic.h"
 #include "game/CatalogoJuego.h"
 #include "game/screens/widgets/AyudasTazmo.h"
+#include "game/screens/widgets/MsgBoxTazmo.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <typeinfo>
 
 namespace {
 
@@ -64,6 +66,17 @@ constexpr float kGiroDestello = 0.0523599f; // pi / 60 a step
 constexpr int kSpriteDestello = 1;
 
 uint8_t Alfa(float f) { return static_cast<uint8_t>(std::clamp(f * 255.0f, 0.0f, 255.0f)); }
+
+// The topmost message box among the children, when it is the plain game
+// box (one that draws its frame as CMsgBoxTazmo does), null otherwise.
+const CMsgBoxTazmo* CajaEnReposo(const CLista& lHijos)
+{
+    for (const NodoLista* n = lHijos.m_pCabeza; n; n = n->m_pSiguiente) {
+        const auto* p = static_cast<const CMenuObj*>(n->m_pItem);
+        if (p && typeid(*p) == typeid(CMsgBoxTazmo)) return static_cast<const CMsgBoxTazmo*>(p);
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -274,14 +287,25 @@ void CBaseMenu::Dibuja(CMenuObj*, Sprite* pDestino)
     const float p = ProgresoApertura();
     const float s = std::sin(p * kPi / 2.0f);
 
-    // What the children hide whole is not drawn below them.
+    // What the children hide whole is not drawn below them: the interior of
+    // a message box open at rest, which stays a hole until the box draws its
+    // frame (CMsgBoxTazmo::Dibuja), and the screen's own holes, which end
+    // after the gradient. The holes set before are kept, and given back as
+    // they were.
+    const bool bForats = g_pSistema2D && !pDestino;
+    const int nForatsAntes = bForats ? g_pSistema2D->NumForats() : 0;
     float aCubierto[4 * CSistema2D::kMaxForats];
-    const int nCubierto = g_pSistema2D && !pDestino ? CubiertoPorHijos(aCubierto, CSistema2D::kMaxForats) : 0;
+    if (const CMsgBoxTazmo* m = bForats ? CajaEnReposo(m_lHijos) : nullptr; m && m->InteriorTapado(aCubierto)) {
+        const CSistema2D::Forat f = {aCubierto[0], aCubierto[1], aCubierto[2], aCubierto[3]};
+        g_pSistema2D->AfegeixForats(&f, 1);
+    }
+    const int nForatsCaja = bForats ? g_pSistema2D->NumForats() : 0;
+    const int nCubierto = bForats ? CubiertoPorHijos(aCubierto, CSistema2D::kMaxForats) : 0;
     if (nCubierto > 0) {
         CSistema2D::Forat aForats[CSistema2D::kMaxForats];
         for (int i = 0; i < nCubierto; ++i)
             aForats[i] = {aCubierto[4 * i], aCubierto[4 * i + 1], aCubierto[4 * i + 2], aCubierto[4 * i + 3]};
-        g_pSistema2D->PosaForats(aForats, nCubierto);
+        g_pSistema2D->AfegeixForats(aForats, nCubierto);
     }
     if (bFondo && m_pSPMFondo) m_pSPMFondo->DibujaSpriteEnDestino(pDestino, 0, kCentroX, kCentroY);
     if (m_pSPMCirculo) {
@@ -290,7 +314,7 @@ void CBaseMenu::Dibuja(CMenuObj*, Sprite* pDestino)
         m_pSPMCirculo->DibujaSpriteEnDestino(nullptr, 0, m_fCirculoX, m_fCirculoY);
     }
     if (m_pSPMGradiente) m_pSPMGradiente->DibujaSpriteEnDestino(pDestino, 0, kCentroX, kCentroY);
-    if (nCubierto > 0) g_pSistema2D->PosaForats(nullptr, 0);
+    if (bForats) g_pSistema2D->TornaAForats(nForatsCaja);
     if (bPiezasTitulo && m_pSPMPiezasTitulo) {
         m_pSPMPiezasTitulo->PonAlfa(Alfa(p));
         for (int i = 0; i < 4; ++i) {
@@ -304,6 +328,7 @@ void CBaseMenu::Dibuja(CMenuObj*, Sprite* pDestino)
     if (bDestellos) g_pSistemaCacheEfectos->DibujaCapa(tazmo::kCapaEfectosBajo, pDestino);
     DibujaContenido(pDestino);
     CMenuObj::Dibuja(nullptr, pDestino);
+    if (bForats) g_pSistema2D->TornaAForats(nForatsAntes);
     if (bDestellos) g_pSistemaCacheEfectos->DibujaCapa(tazmo::kCapaEfectosSobre, pDestino);
     DibujaSobreHijos(pDestino);
     if (bBarraTitulo && m_pSPMBarraTitulo) {

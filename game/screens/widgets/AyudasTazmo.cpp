@@ -6,6 +6,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/GestorSPMs.h"
 #include "engine/graphics/SPM.h"
+#include "engine/graphics/Sistema2D.h"
 #include "engine/graphics/SistemaCacheEfectos.h"
 #include "engine/graphics/Sprite.h"
 #include "game/Personajes.h"
@@ -226,13 +227,14 @@ void MarcoCaja::Libera()
     BorraSPM(pFondo);
 }
 
-void MarcoCaja::Dibuja(Sprite* pDestino)
+void MarcoCaja::Dibuja(Sprite* pDestino, const float* pForat)
 {
     const int iAlfa = desliza.iAlfa < 0 ? 0 : (desliza.iAlfa > 255 ? 255 : desliza.iAlfa);
     if (bFondo && pFondo) {
         pFondo->PonAlfa(static_cast<uint8_t>(iAlfa / 2));
         pFondo->DibujaSpriteEnDestino(pDestino, 0, 512.0f, 384.0f);
     }
+    if (pForat && g_pSistema2D) g_pSistema2D->TreuForat({pForat[0], pForat[1], pForat[2], pForat[3]});
     if (pMarco) {
         pMarco->PonAlfa(static_cast<uint8_t>(iAlfa));
         pMarco->PonEscala(desliza.fEscala, desliza.fEscala);

@@ -116,7 +116,9 @@ struct MarcoCaja {
     // left out.
     bool Crea(const char* szMarco);
     void Libera();
-    void Dibuja(Sprite* pDestino);
+    // pForat, when given, is a hole (x0, y0, x1, y1) of the sprite system
+    // that ends after the backdrop, before the frame covers it.
+    void Dibuja(Sprite* pDestino, const float* pForat = nullptr);
     void Marca(bool bEnUso);
 };
 

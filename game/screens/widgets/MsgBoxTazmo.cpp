@@ -3,6 +3,7 @@
 #include "engine/core/GestorFLIs.h"
 #include "engine/core/Temporizador.h"
 #include "engine/graphics/Font.h"
+#include "engine/graphics/SPM.h"
 #include "engine/graphics/Sistema2D.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/CuadreText.h"
@@ -11,6 +12,7 @@
 #include "game/CatalogoJuego.h"
 #include "game/screens/widgets/BotonTazmo.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +25,13 @@ constexpr float kAnchoMarcoGrande = 900.0f, kAnchoMarcoPequeno = 400.0f;
 constexpr float kAnchoTextoGrande = CMsgBoxTazmo::kAnchoTextoGrande;
 constexpr float kAnchoTextoPequeno = CMsgBoxTazmo::kAnchoTextoPequeno;
 constexpr float kMarcoY = 159.0f;
+// Both frame pictures (960 and 520 by 450, centred on the field) are wholly
+// opaque over texels [23, w - 23) x [15, 433); two texels in from that, a
+// pixel's filtered sample reads none outside.
+constexpr float kAltoImagenMarco = 450.0f;
+constexpr float kInteriorLado = 23.0f + 2.0f, kInteriorArriba = 15.0f + 2.0f, kInteriorAbajo = 433.0f - 2.0f;
+// A frame at rest has come to scale 1 by 15 steps of 0.02 from 0.7.
+constexpr float kToleranciaEscala = 1e-4f;
 // A fitted frame: the text, the buttons and this much room.
 constexpr float kMargenAjustado = 120.0f;
 constexpr float kHolguraTexto = 10.0f;
@@ -253,9 +262,34 @@ void CMsgBoxTazmo::Actualiza()
     CMenuObj::Actualiza();
 }
 
+bool CMsgBoxTazmo::InteriorTapado(float* r) const
+{
+    const tazmo::Deslizamiento& d = m_marco.desliza;
+    CSPM* p = m_marco.pMarco;
+    if (!m_bCreado || !p || !g_pSistema2D || d.EnCurso() || d.iAlfa < 255) return false;
+    if (std::fabs(d.fEscala - 1.0f) > kToleranciaEscala) return false;
+    if (p->m_iFusion != 0 || p->m_fRotacion != 0.0f || p->m_bEspejo || p->m_abEspejo[0]) return false;
+    const Sprite* s = p->GetSprite(p->m_iDesplazamientoFrame & 0xFF);
+    if (!s || !g_pSistema2D->PotDibuixar(s, 0, nullptr) || s->m_pBitmap == g_pSistema2D->GetPlaceholder())
+        return false;
+    if (s->m_fAlcada != kAltoImagenMarco || s->m_fAmplada <= 2.0f * kInteriorLado) return false;
+    for (const ColorARGB& c : s->m_aColors)
+        if (c.a != 255) return false;
+    // Off scale 1 by the steps' rounding only: far less than the margin.
+    const float x = kCentroX - s->m_fHotspotX, y = kCentroY - s->m_fHotspotY;
+    r[0] = x + kInteriorLado;
+    r[1] = y + kInteriorArriba;
+    r[2] = x + s->m_fAmplada - kInteriorLado;
+    r[3] = y + kInteriorAbajo;
+    return true;
+}
+
 void CMsgBoxTazmo::Dibuja(CMenuObj* pHastaHijo, Sprite* pDestino)
 {
-    m_marco.Dibuja(pDestino);
+    // The hole of the frame's interior (set by the screen below) ends here,
+    // after the backdrop, before the frame.
+    float aInterior[4];
+    m_marco.Dibuja(pDestino, !pDestino && InteriorTapado(aInterior) ? aInterior : nullptr);
     CMenuObj::Dibuja(pHastaHijo, pDestino);
     if (!m_pEntrada || !m_pEntrada->EstaEnfocado() || !g_pSistema2D) return;
     if (FrameActual() % kPeriodoCursor < kCursorVisibleDesde) return;

@@ -67,6 +67,13 @@ public:
     // line without a button to answer with, or no text at all.
     bool Inicia(bool bGrande, const char* szTexto, int iCodigoTexto, int nBotones, const BotonMensaje* pBotones,
                 int iFlags, int iId, const char* szNombre);
+    // The field rectangle (x0, y0, x1, y1 in r) that the frame, drawn now,
+    // covers with wholly opaque pixels, far enough inside its edges that no
+    // filtered sample reaches past them: only while the box is at rest (not
+    // sliding), at full alpha and scale 1, unturned and unmirrored, with the
+    // ordinary blend. False otherwise. What lies under it in the frame can
+    // be left undrawn; the box ends that hole before it draws its frame.
+    bool InteriorTapado(float* r) const;
     // The input line's text, "" without one.
     const char* TextoEntrada() const;
     // The name of the input line of the box named szCaja.

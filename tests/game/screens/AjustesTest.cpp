@@ -27,10 +27,12 @@
 #include "game/screens/widgets/MsgBoxTazmo.h"
 #include "kit/game/AuditoriaPantallas.h"
 #include "kit/game/JuegoPrueba.h"
+#include "platform/RenderDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -220,6 +222,70 @@ TEST(Idiomas, AChoiceChangesTheTextsAndClosesOrGoesOnToTheTitleScreen)
     EXPECT_EQ(g_GestorFLIs.IdiomaActual(), 2);
     HastaQuieto(juego);
     EXPECT_EQ(juego.Pantalla(), g_pMenuMaestro->PantallaDe<IdPantalla::PRESENTACION>());
+}
+
+// The first run's box at rest hides whole what lies under its frame's
+// interior: the screen is drawn the same whatever was on the field before,
+// pixel for pixel as when everything under the box is drawn whole (the box
+// counted as sliding, at the same place), with at least the background, the
+// gradient and the backdrop left out under the interior.
+TEST(Idiomas, UnderTheOpenBoxNothingIsShadedAndNothingChanges)
+{
+    kit::CJuegoPrueba juego("idiomas_caja_tapada", {}, kit::CJuegoPrueba::PRIMERA_VEZ);
+    ASSERT_TRUE(juego.Iniciado());
+    juego.Pasos(1);
+    HastaQuieto(juego);
+    CMenuIdiomas* id = g_pMenuMaestro->PantallaDe<IdPantalla::IDIOMAS>();
+    ASSERT_EQ(juego.Pantalla(), id);
+    ASSERT_TRUE(id->m_bMsgBoxMostrado);
+    juego.Pasos(20);
+    CMsgBoxTazmo* m = id->m_pMsgBox;
+    ASSERT_NE(m, nullptr);
+    // The big frame, 960 x 450 centred: texels [25, 935) x [17, 431).
+    float r[4];
+    ASSERT_TRUE(m->InteriorTapado(r));
+    EXPECT_FLOAT_EQ(r[0], 57.0f);
+    EXPECT_FLOAT_EQ(r[1], 176.0f);
+    EXPECT_FLOAT_EQ(r[2], 967.0f);
+    EXPECT_FLOAT_EQ(r[3], 590.0f);
+    const uint64_t uArea = 910u * 414u;
+
+    struct Dibujo {
+        std::vector<uint8_t> pixeles;
+        uint64_t relleno;
+    };
+    const auto dibuja = [&](uint32_t uFondo) {
+        plat::ClearTarget(true, uFondo, false, 1.0f);
+        plat::CountFill(true);
+        const uint64_t antes = plat::FilledPixelCount();
+        id->Dibuja(nullptr, nullptr);
+        plat::FlushQuads();
+        Dibujo d{{}, plat::FilledPixelCount() - antes};
+        plat::CountFill(false);
+        d.pixeles = juego.Fotograma();
+        EXPECT_EQ(g_pSistema2D->NumForats(), 0);
+        return d;
+    };
+    m->m_marco.desliza.iContador = 1;
+    EXPECT_FALSE(m->InteriorTapado(r));
+    const Dibujo referencia = dibuja(0xFFFF00FFu);
+    m->m_marco.desliza.iContador = 0;
+    const Dibujo magenta = dibuja(0xFFFF00FFu);
+    const Dibujo verde = dibuja(0xFF00FF00u);
+    ASSERT_FALSE(referencia.pixeles.empty());
+    EXPECT_TRUE(magenta.pixeles == referencia.pixeles);
+    EXPECT_TRUE(verde.pixeles == referencia.pixeles);
+    EXPECT_GE(referencia.relleno - magenta.relleno, 3u * uArea);
+    EXPECT_EQ(verde.relleno, magenta.relleno);
+
+    // Sliding, fading or scaled, the box hides nothing.
+    m->m_marco.desliza.iAlfa = 254;
+    EXPECT_FALSE(m->InteriorTapado(r));
+    m->m_marco.desliza.iAlfa = 255;
+    m->m_marco.desliza.fEscala = 0.98f;
+    EXPECT_FALSE(m->InteriorTapado(r));
+    m->m_marco.desliza.fEscala = 1.0f;
+    EXPECT_TRUE(m->InteriorTapado(r));
 }
 
 // The game offers its three languages: a first run (no preferences at all)
