@@ -20,6 +20,11 @@ namespace {
 // reaches a texel from under a texel away, and a mirrored draw's samples lie
 // a texel to one side of an unmirrored one's.
 constexpr int kAlcance = 2;
+// The most alpha the samples on a picture's edge may carry for a turned draw
+// to take a mesh: the pieces' corners along a turned quad's edge lie on it
+// only to within rounding, so a pixel there may fall in or out of the draw,
+// and with it shows at most this many levels of the picture.
+constexpr int kAlfaBorde = 2;
 // The bands across the picture each mesh is cut into.
 constexpr int kBandas[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24};
 
@@ -70,9 +75,20 @@ bool CContornoSprite::Construye(const uint32_t* pArgb, int iAnchoTex, int iAltoT
             tinta[static_cast<size_t>(j) * w + i] = bTinta;
         }
     auto hay = [&](int i, int j) { return tinta[static_cast<size_t>(j) * w + i] != 0; };
+    // The texels a pixel on the quad's edge samples: texture coordinates
+    // run half a texel in from the rectangle's corner (or out of it,
+    // mirrored), so the edge's samples fall on the rectangle's outer rows
+    // and columns and those just outside it.
+    auto alfa = [&](int tx, int ty) {
+        tx = std::clamp(tx, 0, iAnchoTex - 1);
+        ty = std::clamp(ty, 0, iAltoTex - 1);
+        return static_cast<int>(pArgb[static_cast<size_t>(ty) * iAnchoTex + tx] >> 24);
+    };
     m_bTintaEnBorde = false;
-    for (int i = 0; i < w; ++i) m_bTintaEnBorde = m_bTintaEnBorde || hay(i, 0) || hay(i, h - 1);
-    for (int j = 0; j < h; ++j) m_bTintaEnBorde = m_bTintaEnBorde || hay(0, j) || hay(w - 1, j);
+    for (int k : {-1, 0, w - 1, w})
+        for (int j = -1; j <= h && !m_bTintaEnBorde; ++j) m_bTintaEnBorde = alfa(iX + k, iY + j) > kAlfaBorde;
+    for (int k : {-1, 0, h - 1, h})
+        for (int i = -1; i <= w && !m_bTintaEnBorde; ++i) m_bTintaEnBorde = alfa(iX + i, iY + k) > kAlfaBorde;
 
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     auto S = [&](int i) { return static_cast<float>(i) / fw; };
