@@ -134,6 +134,42 @@ TEST(ContornoSprite, AMeshIsTakenOnlyWhereItPays)
     EXPECT_EQ(c.MejorMalla(1e7f, true), nullptr);
 }
 
+// Ink gathered in a disc is covered by a convex outline of a few pieces,
+// which pays at the picture's own size where bands of runs would not: a
+// disc's draw shades a sixth less, turned or not; a disc that reaches the
+// middle of each side (as a glow does) a sixteenth less, unturned, and
+// whole when turned, its edge carrying ink.
+TEST(ContornoSprite, ADiscIsDrawnAsAConvexOutlineOfFewPieces)
+{
+    const int W = 256, H = 128;
+    struct Caso {
+        const char* nombre;
+        int lado;
+        float radio;
+        float fCoste; // the most the mesh may cost, as a share of the quad
+        bool bGirada; // whether a turned draw takes it too
+    } casos[] = {{"disc", 96, 40.0f, 5.0f / 6.0f, true}, {"disc to the sides", 128, 64.0f, 15.0f / 16.0f, false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const Imagen im{k.nombre, k.lado, k.lado, [&](float x, float y) { return std::hypot(x, y) < k.radio; }, false};
+        const std::vector<uint32_t> t = Textura(im, W, H, 0, 0);
+        CContornoSprite c;
+        ASSERT_TRUE(c.Construye(t.data(), W, H, 0, 0, im.w, im.h));
+        const float P = float(im.w * im.h);
+        for (int turned = 0; turned < 2; ++turned) {
+            const Malla* m = c.MejorMalla(P, turned != 0);
+            if (turned && !k.bGirada) {
+                EXPECT_EQ(m, nullptr);
+                continue;
+            }
+            ASSERT_NE(m, nullptr) << "turned " << turned;
+            EXPECT_LE(m->peces.size(), 3u) << "turned " << turned;
+            EXPECT_LT(m->fArea * P + kPixelsPerQuad * float(m->peces.size() - 1), P * k.fCoste)
+                << "turned " << turned << " area " << m->fArea << " pieces " << m->peces.size();
+        }
+    }
+}
+
 // A turned draw's pieces along the quad's edge may round a pixel there in or
 // out: such a draw takes a mesh only where what the edge's pixels sample
 // (the outer rows and columns and those just outside, mirrored or not) is
