@@ -20,8 +20,15 @@ namespace {
 // reaches a texel from under a texel away, and a mirrored draw's samples lie
 // a texel to one side of an unmirrored one's.
 constexpr int kAlcance = 2;
+// The most alpha the samples on a picture's edge may carry for a turned draw
+// to take a mesh: the pieces' corners along a turned quad's edge lie on it
+// only to within rounding, so a pixel there may fall in or out of the draw,
+// and with it shows at most this many levels of the picture.
+constexpr int kAlfaBorde = 2;
 // The bands across the picture each mesh is cut into.
 constexpr int kBandas[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24};
+// The directions the convex outlines are bounded in.
+constexpr int kDirecciones[] = {8, 12, 16, 24};
 
 using Peca = CSistema2D::PecaMalla;
 
@@ -70,9 +77,20 @@ bool CContornoSprite::Construye(const uint32_t* pArgb, int iAnchoTex, int iAltoT
             tinta[static_cast<size_t>(j) * w + i] = bTinta;
         }
     auto hay = [&](int i, int j) { return tinta[static_cast<size_t>(j) * w + i] != 0; };
+    // The texels a pixel on the quad's edge samples: texture coordinates
+    // run half a texel in from the rectangle's corner (or out of it,
+    // mirrored), so the edge's samples fall on the rectangle's outer rows
+    // and columns and those just outside it.
+    auto alfa = [&](int tx, int ty) {
+        tx = std::clamp(tx, 0, iAnchoTex - 1);
+        ty = std::clamp(ty, 0, iAltoTex - 1);
+        return static_cast<int>(pArgb[static_cast<size_t>(ty) * iAnchoTex + tx] >> 24);
+    };
     m_bTintaEnBorde = false;
-    for (int i = 0; i < w; ++i) m_bTintaEnBorde = m_bTintaEnBorde || hay(i, 0) || hay(i, h - 1);
-    for (int j = 0; j < h; ++j) m_bTintaEnBorde = m_bTintaEnBorde || hay(0, j) || hay(w - 1, j);
+    for (int k : {-1, 0, w - 1, w})
+        for (int j = -1; j <= h && !m_bTintaEnBorde; ++j) m_bTintaEnBorde = alfa(iX + k, iY + j) > kAlfaBorde;
+    for (int k : {-1, 0, h - 1, h})
+        for (int i = -1; i <= w && !m_bTintaEnBorde; ++i) m_bTintaEnBorde = alfa(iX + i, iY + k) > kAlfaBorde;
 
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     auto S = [&](int i) { return static_cast<float>(i) / fw; };
@@ -152,6 +170,74 @@ bool CContornoSprite::Construye(const uint32_t* pArgb, int iAnchoTex, int iAltoT
         if (recta.peces.empty()) continue;
         m_Rectas.push_back(std::move(recta));
         m_Giradas.push_back(std::move(girada));
+    }
+    if (m_Rectas.empty()) return true;
+
+    // Ink gathered in a disc or a blob is covered more tightly, for fewer
+    // pieces, by a convex polygon round it: the rectangle cut by the line
+    // that bounds the ink in each of so many directions, drawn as a fan of
+    // quadrilaterals from its first corner. Shared corners are the same
+    // numbers in both pieces, so the fan has no cracks, turned or not.
+    struct Punto {
+        float x, y;
+    };
+    for (int nDirecciones : kDirecciones) {
+        std::vector<Punto> poligono = {{0.0f, 0.0f}, {fw, 0.0f}, {fw, fh}, {0.0f, fh}};
+        for (int k = 0; k < nDirecciones && poligono.size() >= 3; ++k) {
+            const double a = 2.0 * 3.14159265358979 * k / nDirecciones;
+            const float nx = static_cast<float>(std::cos(a)), ny = static_cast<float>(std::sin(a));
+            // The farthest any texel with ink (any of its corners) reaches.
+            float fTope = -1e30f;
+            for (int j = 0; j < h; ++j)
+                for (int i = 0; i < w; ++i)
+                    if (hay(i, j)) fTope = std::max(fTope, (i + 0.5f) * nx + (j + 0.5f) * ny);
+            fTope += 0.5f * (std::abs(nx) + std::abs(ny)) + 1e-3f;
+            std::vector<Punto> cortado;
+            for (size_t v = 0; v < poligono.size(); ++v) {
+                const Punto p = poligono[v], q = poligono[(v + 1) % poligono.size()];
+                const float dp = p.x * nx + p.y * ny - fTope, dq = q.x * nx + q.y * ny - fTope;
+                if (dp <= 0.0f) cortado.push_back(p);
+                if ((dp < 0.0f && dq > 0.0f) || (dp > 0.0f && dq < 0.0f)) {
+                    const float f = dp / (dp - dq);
+                    cortado.push_back({p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)});
+                }
+            }
+            poligono.clear();
+            for (const Punto& p : cortado)
+                if (poligono.empty() || std::abs(p.x - poligono.back().x) + std::abs(p.y - poligono.back().y) > 1e-3f)
+                    poligono.push_back(p);
+            while (poligono.size() > 1 && std::abs(poligono.front().x - poligono.back().x) +
+                                                  std::abs(poligono.front().y - poligono.back().y) <=
+                                              1e-3f)
+                poligono.pop_back();
+        }
+        if (poligono.size() < 3) continue;
+        Malla m;
+        auto st = [&](const Punto& p, float* ps, float* pt) {
+            *ps = std::clamp(p.x / fw, 0.0f, 1.0f);
+            *pt = std::clamp(p.y / fh, 0.0f, 1.0f);
+        };
+        for (size_t i = 1; i + 1 < poligono.size(); i += 2) {
+            // Corners a (the fan's), b, c, d in turn: triangles b-a-c and
+            // c-a-d; the last piece of an odd fan is the triangle a-b-c.
+            const Punto& a = poligono[0];
+            const Punto& b = poligono[i];
+            const Punto& c = poligono[i + 1];
+            const Punto& d = i + 2 < poligono.size() ? poligono[i + 2] : c;
+            Peca p;
+            st(b, &p.s[0], &p.t[0]);
+            st(a, &p.s[1], &p.t[1]);
+            st(c, &p.s[2], &p.t[2]);
+            st(d, &p.s[3], &p.t[3]);
+            m.peces.push_back(p);
+        }
+        // The part of the rectangle covered, as the texel centres under it.
+        long n = 0;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) n += Cubre(m, w, h, i + 0.5f, j + 0.5f);
+        m.fArea = static_cast<float>(n) / (fw * fh);
+        m_Rectas.push_back(m);
+        m_Giradas.push_back(std::move(m));
     }
     return true;
 }

@@ -35,9 +35,10 @@ public:
     // The mesh that costs least for a draw covering fPixeles pixels, turned
     // or not; null when the whole quad costs least.
     const Malla* MejorMalla(float fPixeles, bool bGirado) const;
-    // Whether a texel that is not wholly transparent lies within the reach
-    // of filtering of the rectangle's edge: a turned draw's pieces along
-    // the edge could then round differently from the quad's own edge.
+    // Whether the texels a pixel on the rectangle's edge samples carry more
+    // than the faintest alpha (two levels): a turned draw's pieces along the
+    // edge may round differently from the quad's own edge, and such a
+    // picture is then drawn turned as its whole quad.
     bool TintaEnBorde() const { return m_bTintaEnBorde; }
     // Whether texel (x, y) of the rectangle lies under a piece of a mesh.
     static bool Cubre(const Malla& m, int iAncho, int iAlto, float x, float y);

@@ -134,6 +134,85 @@ TEST(ContornoSprite, AMeshIsTakenOnlyWhereItPays)
     EXPECT_EQ(c.MejorMalla(1e7f, true), nullptr);
 }
 
+// Ink gathered in a disc is covered by a convex outline of a few pieces,
+// which pays at the picture's own size where bands of runs would not: a
+// disc's draw shades a sixth less, turned or not; a disc that reaches the
+// middle of each side (as a glow does) a sixteenth less, unturned, and
+// whole when turned, its edge carrying ink.
+TEST(ContornoSprite, ADiscIsDrawnAsAConvexOutlineOfFewPieces)
+{
+    const int W = 256, H = 128;
+    struct Caso {
+        const char* nombre;
+        int lado;
+        float radio;
+        float fCoste; // the most the mesh may cost, as a share of the quad
+        bool bGirada; // whether a turned draw takes it too
+    } casos[] = {{"disc", 96, 40.0f, 5.0f / 6.0f, true}, {"disc to the sides", 128, 64.0f, 15.0f / 16.0f, false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const Imagen im{k.nombre, k.lado, k.lado, [&](float x, float y) { return std::hypot(x, y) < k.radio; }, false};
+        const std::vector<uint32_t> t = Textura(im, W, H, 0, 0);
+        CContornoSprite c;
+        ASSERT_TRUE(c.Construye(t.data(), W, H, 0, 0, im.w, im.h));
+        const float P = float(im.w * im.h);
+        for (int turned = 0; turned < 2; ++turned) {
+            const Malla* m = c.MejorMalla(P, turned != 0);
+            if (turned && !k.bGirada) {
+                EXPECT_EQ(m, nullptr);
+                continue;
+            }
+            ASSERT_NE(m, nullptr) << "turned " << turned;
+            EXPECT_LE(m->peces.size(), 3u) << "turned " << turned;
+            EXPECT_LT(m->fArea * P + kPixelsPerQuad * float(m->peces.size() - 1), P * k.fCoste)
+                << "turned " << turned << " area " << m->fArea << " pieces " << m->peces.size();
+        }
+    }
+}
+
+// A turned draw's pieces along the quad's edge may round a pixel there in or
+// out: such a draw takes a mesh only where what the edge's pixels sample
+// (the outer rows and columns and those just outside, mirrored or not) is
+// at most two levels of alpha.
+TEST(ContornoSprite, ATurnedDrawTakesAMeshOnlyWhereItsEdgeIsAlmostClear)
+{
+    constexpr int W = 128, H = 96, X = 20, Y = 16, w = 64, h = 48;
+    struct Caso {
+        const char* nombre;
+        int dx, dy;     // a texel relative to the rectangle's corner
+        uint32_t alfa;  // given this alpha
+        bool bBorde;
+    } casos[] = {
+        {"nothing near the edge", -1, -1, 0, false},
+        {"ink two texels in", 2, 20, 255, false},
+        {"faint ink on the left column", 0, 20, 2, false},
+        {"ink on the left column", 0, 20, 3, true},
+        {"ink on the right column", w - 1, 20, 3, true},
+        {"ink just right of the rectangle", w, 20, 3, true},
+        {"ink just left of the rectangle", -1, 20, 3, true},
+        {"ink just below the rectangle", 30, h, 200, true},
+        {"faint ink just above the rectangle", 30, -1, 2, false},
+        {"ink two texels out", w + 1, 20, 255, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<uint32_t> t(static_cast<size_t>(W) * H, 0u);
+        // A disc of ink in the middle, well clear of the edge.
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i)
+                if (std::hypot(i + 0.5f - w / 2.0f, j + 0.5f - h / 2.0f) < 16.0f)
+                    t[static_cast<size_t>(Y + j) * W + X + i] = 0xFFFFFFFFu;
+        if (c.alfa) t[static_cast<size_t>(Y + c.dy) * W + X + c.dx] = (c.alfa << 24) | 0xFFFFFFu;
+        CContornoSprite k;
+        ASSERT_TRUE(k.Construye(t.data(), W, H, X, Y, w, h));
+        EXPECT_EQ(k.TintaEnBorde(), c.bBorde);
+        // The disc leaves most of a large draw unshaded: a turned draw takes
+        // a mesh unless the edge forbids it.
+        EXPECT_EQ(k.MejorMalla(w * h * 9.0f, true) == nullptr, c.bBorde);
+        EXPECT_NE(k.MejorMalla(w * h * 9.0f, false), nullptr);
+    }
+}
+
 // ---- A play frame ----
 
 class Contornos : public ::testing::Test {
