@@ -10,8 +10,9 @@
 //   draw_calls:    the device draws one frame makes
 //   quads:         the flat quads those draws hold
 //   fill_layers:   the pixels one frame shades over the field's pixels
-//   peak_rss_mb:   the most the process has been resident, the game
-//                  started and the stage in play
+//   peak_rss_mb:   the most the process has been resident during the case
+//                  (its stage loaded and played; the mark is reset before
+//                  each case, so no case reports an earlier one's peak)
 //
 // PartidaHistoria: the same board as a story stage shows it, with the HUD
 // and its character, the cabalistic circle in the middle of a seal's burst
@@ -49,6 +50,7 @@
 #include "game/play/herramientas/HerramientaEfectos.h"
 #include "game/play/herramientas/HerramientaMonedas.h"
 #include "platform/Paths.h"
+#include "platform/Platform.h"
 #include "platform/RawQuads.h"
 #include "platform/RenderDevice.h"
 #include "tests/kit/game/AccesoJuego.h"
@@ -160,6 +162,13 @@ struct Medida {
             if (s.rfind("VmHWM:", 0) == 0) return std::atof(s.c_str() + 6) / 1024.0;
         return 0.0;
     }
+    // The peak resident size back to the present one, with what the last
+    // case freed given back first: what a case reports is its own.
+    static void ReiniciaPico()
+    {
+        plat::ReturnFreeMemory();
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
 };
 
 struct Entorno {
@@ -238,6 +247,8 @@ struct Entorno {
     {
         juego.Actualiza();
         juego.Dibuja(nullptr, nullptr);
+        plat::FlushQuads();
+        plat::FinishRendering();
         AvanzaFrame();
         AvanzaRelojManual(33);
     }
@@ -251,6 +262,7 @@ Entorno& Env()
 
 void Partida(benchmark::State& state)
 {
+    Medida::ReiniciaPico();
     Entorno& e = Env();
     if (!e.bFet) {
         state.SkipWithError("no graphics device, data or line");
@@ -291,6 +303,7 @@ void EfectosDeHistoria(Entorno& e, int k)
 
 void PartidaHistoria(benchmark::State& state)
 {
+    Medida::ReiniciaPico();
     Entorno& e = Env();
     if (!e.bFet || !e.juego.Efectos() || !e.juego.Circulo()) {
         state.SkipWithError("no graphics device, data or line");
@@ -424,6 +437,7 @@ CargaAtaques& Ataques()
 
 void Maldiciones(benchmark::State& state)
 {
+    Medida::ReiniciaPico();
     CargaAtaques& c = Ataques();
     if (!c.bListo) {
         state.SkipWithError("no graphics device, data or tools");
@@ -457,6 +471,7 @@ BENCHMARK(Maldiciones)->Arg(50)->Arg(200)->Arg(800)->Iterations(300)->Unit(bench
 
 void Bonus(benchmark::State& state)
 {
+    Medida::ReiniciaPico();
     CargaAtaques& c = Ataques();
     if (!c.bListo) {
         state.SkipWithError("no graphics device, data or tools");
@@ -482,6 +497,7 @@ BENCHMARK(Bonus)->Arg(20)->Arg(100)->Iterations(300)->Unit(benchmark::kMilliseco
 
 void Lanzamiento(benchmark::State& state)
 {
+    Medida::ReiniciaPico();
     CargaAtaques& c = Ataques();
     if (!c.bListo) {
         state.SkipWithError("no graphics device, data or tools");
@@ -507,6 +523,7 @@ BENCHMARK(Lanzamiento)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void OleadaGenerada(benchmark::State& state)
 {
+    Medida::ReiniciaPico();
     CargaAtaques& c = Ataques();
     if (!c.bListo) {
         state.SkipWithError("no graphics device, data or tools");
@@ -563,6 +580,13 @@ struct ModoAtaques {
     {
         Entorno& e = Env();
         if (!e.bSistemas) return;
+        // One stage at a time: the board's goes, with its pictures, before
+        // this one loads, and the peak counts from here.
+        e.juego.DescargaRecursos();
+        e.juego.LiberaNivel();
+        e.bFet = false;
+        g_pSistema2D->DescarregaBitmapsSenseUs();
+        Medida::ReiniciaPico();
         CTablaNiveles tabla;
         if (!tabla.CargaNiveles(*g_pGestorComandes)) return;
         const EntradaNivel* pNivel = tabla.Entrada(kDificultadDesafio, GRUPO_SOLO_ATAQUES, 1);
@@ -580,6 +604,8 @@ struct ModoAtaques {
     {
         juego.Actualiza();
         juego.Dibuja(nullptr, nullptr);
+        plat::FlushQuads();
+        plat::FinishRendering();
         AvanzaFrame();
         AvanzaRelojManual(33);
     }
@@ -604,6 +630,7 @@ ModoAtaques& Modo()
 // curses, coins and sparks from the start of the wave.
 void OleadaDelModo(benchmark::State& state, int N, int w)
 {
+    Medida::ReiniciaPico();
     ModoAtaques& modo = Modo();
     if (!modo.bListo) {
         state.SkipWithError("no graphics device, data or level");

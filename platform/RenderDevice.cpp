@@ -213,6 +213,7 @@ int g_liveTextures[2] = {0, 0};
 // The bytes the driver holds for the live textures of each kind (texels and
 // depth buffers).
 uint64_t g_liveTextureBytes[2] = {0, 0};
+uint64_t g_peakTextureBytes[2] = {0, 0};
 int g_liveMeshBuffers = 0;
 std::atomic<uint64_t> g_drawCalls{0};
 std::atomic<uint64_t> g_quads{0};
@@ -730,9 +731,10 @@ void CountTexture(const Texture* t, int delta)
     std::lock_guard<std::mutex> lock(g_texMutex);
     const int i = t->kind == TextureKind::Target ? 1 : 0;
     g_liveTextures[i] += delta;
-    if (delta > 0)
+    if (delta > 0) {
         g_liveTextureBytes[i] += TextureBytes(t);
-    else
+        g_peakTextureBytes[i] = std::max(g_peakTextureBytes[i], g_liveTextureBytes[i]);
+    } else
         g_liveTextureBytes[i] -= std::min(g_liveTextureBytes[i], TextureBytes(t));
 }
 
@@ -1021,6 +1023,18 @@ uint64_t LiveTextureBytes(TextureKind kind)
 {
     std::lock_guard<std::mutex> lock(g_texMutex);
     return g_liveTextureBytes[kind == TextureKind::Target ? 1 : 0];
+}
+
+uint64_t PeakTextureBytes(TextureKind kind)
+{
+    std::lock_guard<std::mutex> lock(g_texMutex);
+    return g_peakTextureBytes[kind == TextureKind::Target ? 1 : 0];
+}
+
+void ResetPeakTextureBytes()
+{
+    std::lock_guard<std::mutex> lock(g_texMutex);
+    for (int i = 0; i < 2; ++i) g_peakTextureBytes[i] = g_liveTextureBytes[i];
 }
 
 bool UploadTexels(Texture* texture, const void* texels, int y, int width, int rows, int pitch)

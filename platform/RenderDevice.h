@@ -97,6 +97,11 @@ int LiveTextureCount(TextureKind kind);
 // Bytes of texel (and depth) storage the live textures of a kind take in the
 // driver (benchmarks: with a software renderer this is process memory).
 uint64_t LiveTextureBytes(TextureKind kind);
+// The most LiveTextureBytes of a kind has been since the last
+// ResetPeakTextureBytes, which brings both kinds' peaks down to what lives
+// now (tests: what a change of screen holds at once).
+uint64_t PeakTextureBytes(TextureKind kind);
+void ResetPeakTextureBytes();
 
 // Writes `rows` rows of `width` texels from row `y` on, at the left edge.
 // `texels` are uint32_t ARGB words for ARGB8888 textures, uint16_t A1R5G5B5

@@ -71,13 +71,13 @@ bool CGestorFLIs::AnadeTexto(int clave, const char* codigo, const char* texto)
         if (indice == -1) return false;
         m_aTablas[indice].m_iClave = clave;
         m_aTablas[indice].m_iNumTextos = 0;
+        m_aTablas[indice].m_aEntradas.clear();
         ++m_iNumTablas;
     }
     TablaFLI& tabla = m_aTablas[indice];
     if (tabla.m_iNumTextos >= FLI_MAX_TEXTOS) return false;
-    EntradaFLI& entrada = tabla.m_aEntradas[tabla.m_iNumTextos++];
-    entrada.m_iCodigo = iCodigo;
-    entrada.m_sTexto = texto;
+    tabla.m_aEntradas.push_back(EntradaFLI{iCodigo, texto});
+    ++tabla.m_iNumTextos;
     return true;
 }
 
@@ -126,10 +126,7 @@ void CGestorFLIs::Libera()
 {
     for (TablaFLI& tabla : m_aTablas) {
         if (tabla.m_iClave == -1) continue;
-        for (int i = 0; i < tabla.m_iNumTextos; ++i) {
-            tabla.m_aEntradas[i].m_iCodigo = -1;
-            std::string().swap(tabla.m_aEntradas[i].m_sTexto);
-        }
+        std::deque<EntradaFLI>().swap(tabla.m_aEntradas);
         tabla.m_iNumTextos = 0;
         tabla.m_iClave = -1;
     }

@@ -6,6 +6,7 @@
 // never fail: marker texts are shown in their place.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 
 constexpr int FLI_MAX_TABLAS = 20;
@@ -21,10 +22,14 @@ struct EntradaFLI {
     std::string m_sTexto;
 };
 
+// A table takes room for the texts it holds, not for as many as it may
+// hold: its entries grow in small blocks as texts are added, and an entry
+// never moves once added, so a text handed out stays where it is while the
+// table grows.
 struct TablaFLI {
     int32_t m_iClave = -1; // language id, -1 = free table
     int32_t m_iNumTextos = 0;
-    EntradaFLI m_aEntradas[FLI_MAX_TEXTOS]; // in load order
+    std::deque<EntradaFLI> m_aEntradas; // in load order, m_iNumTextos of them
 };
 
 struct FitxerComandes;

@@ -63,13 +63,15 @@ void InsertaAntesDe(CLista& l, void* p, const void* pAntesDe)
     l.InsertaAlPrincipio(p);
 }
 
-// Textures of the images in use are made again and those no longer used are
-// freed; the sound system reloads its samples in use.
+// The textures no longer used are freed, then those of the images in use
+// are made again: in that order the pictures of a screen that has gone are
+// never held together with those of the one that replaces it. The sound
+// system does the same with its samples.
 void RecargaRecursosEnUso()
 {
     if (g_pSistema2D && g_pSistema2D->EstaIniciat()) {
-        g_pSistema2D->CarregaBitmapsEnUs();
         g_pSistema2D->DescarregaBitmapsSenseUs();
+        g_pSistema2D->CarregaBitmapsEnUs();
     }
     if (g_pSistemaSonido && g_pSistemaSonido->EstaIniciado()) g_pSistemaSonido->RecargaMuestrasEnUso();
 }

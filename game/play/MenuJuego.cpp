@@ -77,7 +77,6 @@ const CMenuJuego::FilaPaquete CMenuJuego::kPaquetes[kNumPaquetes] = {
     {&CMenuJuego::m_SPMOscurecer, juego::paquete::OSCURECER},
     {&CMenuJuego::m_SPMObjetos, juego::paquete::OBJETOS_MAIDA},
     {&CMenuJuego::m_SPMResumenFinal, juego::paquete::RESUMEN_FINAL},
-    {&CMenuJuego::m_SPMTrofeos, juego::paquete::TROFEOS1},
     {&CMenuJuego::m_SPMLineas, juego::paquete::SEL_LIN_MAIDA},
     {&CMenuJuego::m_SPMAroTexto, juego::paquete::ARO_DE_TEXTO},
     {&CMenuJuego::m_SPMSelloRango, juego::paquete::RANGO_SELLO},

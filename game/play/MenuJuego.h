@@ -485,7 +485,6 @@ private:
     CSPM m_SPMOscurecer;
     CSPM m_SPMObjetos;
     CSPM m_SPMResumenFinal;
-    CSPM m_SPMTrofeos;
     CSPM m_SPMLineas;
     CSPM m_SPMAroTexto;
     CSPM m_SPMSelloRango;
@@ -498,7 +497,7 @@ private:
         CSPM CMenuJuego::*pMiembro;
         const char* szRuta;
     };
-    static constexpr int kNumPaquetes = 10;
+    static constexpr int kNumPaquetes = 9;
     static const FilaPaquete kPaquetes[kNumPaquetes];
 
     // Sound slots, in the order of the list.

@@ -589,6 +589,7 @@ void CMenuPerfil::Actualiza()
             PasoDialogo();
         }
     }
+    CargaAplazados();
     CBaseMenu::Actualiza();
 }
 
@@ -664,6 +665,32 @@ void CMenuPerfil::EnviaEvento(int iTipo, int iValor, const char* szTexto, int iI
     if (iTipo == EVENTO_RESPUESTA_MENSAJE) return;
     CMenuObj::EnviaEvento(iTipo, iValor, szTexto, iIdEmisor);
 }
+
+void CMenuPerfil::CargaRecursos()
+{
+    if (RecursosCargados()) return;
+    if (!SeDibuja()) {
+        m_bRecursosAplazados = true;
+        return;
+    }
+    m_bRecursosAplazados = false;
+    CBaseMenu::CargaRecursos();
+}
+
+void CMenuPerfil::DescargaRecursos()
+{
+    m_bRecursosAplazados = false;
+    CBaseMenu::DescargaRecursos();
+}
+
+void CMenuPerfil::CargaAplazados()
+{
+    if (!m_bRecursosAplazados || !SeDibuja()) return;
+    CargaRecursos();
+    if (g_pSistema2D && g_pSistema2D->EstaIniciat()) g_pSistema2D->CarregaBitmapsEnUs();
+}
+
+void CMenuPerfil::DibujaAntes(Sprite*) { CargaAplazados(); }
 
 bool CMenuPerfil::SeDibuja()
 {

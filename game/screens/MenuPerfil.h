@@ -83,6 +83,11 @@ public:
     void IniciaTransicion(bool bEntrada) override;
     void NotificaHijoQuitado(CMenuObj* pHijo) override;
     bool SeDibuja() override;
+    // A quiet save shows nothing while it saves: its pictures are not taken
+    // then, only once it has something to show (a failed save's boxes).
+    void CargaRecursos() override;
+    void DescargaRecursos() override;
+    void DibujaAntes(Sprite* pDestino) override;
     bool TieneDestellos() override;
     int CubiertoPorHijos(float* a, int nMax) override;
 
@@ -211,5 +216,11 @@ private:
     // a name is written.
     void GuardaAlSalir();
 
+    // Takes the pictures a quiet save left aside once the screen shows
+    // something.
+    void CargaAplazados();
+
     std::string m_sNombre;
+    // Attached during a quiet save without its pictures.
+    bool m_bRecursosAplazados = false;
 };

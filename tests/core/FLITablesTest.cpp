@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -107,6 +108,26 @@ TEST_F(FLITables, TextAndTableLimits)
     for (int clave = 1; clave < FLI_MAX_TABLAS; ++clave) ASSERT_TRUE(t->AnadeTexto(clave, "ACEP", "x"));
     EXPECT_FALSE(t->AnadeTexto(FLI_MAX_TABLAS, "ACEP", "x")); // a 21st language
     EXPECT_TRUE(t->AnadeTexto(FLI_MAX_TABLAS - 1, "CANC", "y")); // an existing one still grows
+}
+
+// A text handed out is the table's: it stays where it was, unchanged, while
+// the table grows to its limit (short texts live inside their entries).
+TEST_F(FLITables, TextsStayPutWhileTheTableGrows)
+{
+    ASSERT_TRUE(t->AnadeTexto(0, "ACEP", "OK"));
+    ASSERT_TRUE(t->AnadeTexto(0, "LARG", "a text too long to live inside its entry"));
+    const char* szCorto = t->GetTexto(CodigoFLI("ACEP"), 0);
+    const char* szLargo = t->GetTexto(CodigoFLI("LARG"), 0);
+    for (int i = 2; i < FLI_MAX_TEXTOS; ++i) {
+        char codigo[5];
+        std::snprintf(codigo, sizeof codigo, "%04d", i);
+        ASSERT_TRUE(t->AnadeTexto(0, codigo, codigo)) << i;
+    }
+    EXPECT_EQ(t->GetTexto(CodigoFLI("ACEP"), 0), szCorto);
+    EXPECT_EQ(t->GetTexto(CodigoFLI("LARG"), 0), szLargo);
+    EXPECT_STREQ(szCorto, "OK");
+    EXPECT_STREQ(szLargo, "a text too long to live inside its entry");
+    EXPECT_STREQ(t->GetTexto(CodigoFLI("4095"), 0), "4095");
 }
 
 TEST_F(FLITables, ReleaseFreesEveryTable)

@@ -6,6 +6,11 @@
 #include "engine/core/GestorFLIs.h"
 #include "engine/core/GestorRatones.h"
 #include "engine/core/Temporizador.h"
+#include "engine/graphics/GestorSPMs.h"
+#include "engine/graphics/SPM.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Sistema2D.h"
 #include "game/CatalogoJuego.h"
 #include "game/play/BolaTablero.h"
 #include "game/play/CatalogoNiveles.h"
@@ -138,6 +143,32 @@ TEST(MenuJuego, AStageIsWonFromTheMapAndTheProgressIsSaved)
 
 // Stage 1-2 adds a seal: once the diamonds are done its shards are traced
 // in order, and the victory unlocks the seal's gallery picture.
+// Play draws no trophy: none of the trophy shelves' pictures is loaded while
+// a stage is played (they are the trophies screen's).
+TEST(MenuJuego, PlayHoldsNoTrophyPictures)
+{
+    CPartidaPrueba p("sin_trofeos");
+    ASSERT_TRUE(p.Iniciado());
+    p.SinAvisos();
+    ASSERT_TRUE(p.EmpiezaEtapa(0, 1)) << p.JuegoPrueba().Widgets();
+    ASSERT_TRUE(p.Continua()) << p.JuegoPrueba().Widgets();
+    p.JuegoPrueba().Pasos(10);
+    ASSERT_EQ(p.Juego()->Resultado(), RESULTADO_EN_JUEGO);
+    for (const char* szPaquete : {juego::paquete::TROFEOS1, juego::paquete::TROFEOS2, juego::paquete::TROFEOS3}) {
+        CSPM* pSPM = g_pGestorSPMs->GetSPM(szPaquete);
+        ASSERT_NE(pSPM, nullptr) << szPaquete;
+        int iSprites = 0;
+        // Each shelf holds the frames 0..15.
+        for (int i = 0; i < 16; ++i) {
+            const Sprite* s = pSPM->GetSprite(i);
+            if (!s || !s->m_pBitmap || s->m_pBitmap == g_pSistema2D->GetPlaceholder()) continue;
+            ++iSprites;
+            EXPECT_EQ(s->m_pBitmap->m_pTextura, nullptr) << szPaquete << " " << i;
+        }
+        EXPECT_GT(iSprites, 0) << szPaquete;
+    }
+}
+
 TEST(MenuJuego, ASealIsTracedInOrderAfterTheDiamonds)
 {
     CPartidaPrueba p("sello");

@@ -403,6 +403,61 @@ TEST_F(Perfil, TheQuietSaveSavedAndFailed)
     EXPECT_TRUE(Quieta());
 }
 
+// A quiet save that shows nothing takes none of the screen's pictures: the
+// textures live over the screen it sits on stay what they were through the
+// whole save. A failed one, which shows its boxes over the screen's look,
+// takes them and draws them.
+TEST_F(Perfil, TheQuietSaveTakesNoPicturesUntilItShowsSomething)
+{
+    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0));
+    ASSERT_EQ(Nombre("Eda"), CMenuPerfil::ESTADO_CREADO);
+    Elegido();
+    CPantallaPadre padre;
+    ASSERT_TRUE(padre.Inicia(-1, "Padre", Rectangulo{0, 0, 1024, 768}, -1));
+    g_pMenuMaestro->CambiaMenu(&padre);
+    for (int i = 0; i < 200 && g_pMenuMaestro->MenuActual() != &padre; ++i) m_juego.Paso();
+    m_juego.Pasos(20);
+    const uint64_t iAntes = plat::LiveTextureBytes(plat::TextureKind::Kept);
+
+    m_p->PerfilActual()->m_bModificado = 1;
+    m_p->CambiaModo(CMenuPerfil::MODO_GUARDA);
+    padre.AnadeHijo(true, m_p, false, false);
+    uint64_t iMaximo = plat::LiveTextureBytes(plat::TextureKind::Kept);
+    for (int i = 0; i < 60 && m_p->Padre() == &padre; ++i) {
+        m_juego.Paso();
+        iMaximo = std::max(iMaximo, plat::LiveTextureBytes(plat::TextureKind::Kept));
+    }
+    EXPECT_EQ(m_p->Padre(), nullptr);
+    EXPECT_FALSE(m_p->PerfilActual()->m_bModificado);
+    EXPECT_EQ(iMaximo, iAntes);
+
+    // Failed: the boxes come over the screen's own look.
+    Bloquea(0);
+    m_p->PerfilActual()->m_bModificado = 1;
+    m_p->CambiaModo(CMenuPerfil::MODO_GUARDA);
+    padre.AnadeHijo(true, m_p, false, false);
+    EXPECT_TRUE(EnEstado(CMenuPerfil::ESTADO_NO_GUARDADO));
+    ASSERT_TRUE(CajaAbierta());
+    m_juego.Pasos(30);
+    EXPECT_GT(plat::LiveTextureBytes(plat::TextureKind::Kept), iAntes);
+    // Above the box, the screen's title bar, icons and background show.
+    const std::vector<uint8_t> rgba = m_juego.Fotograma();
+    ASSERT_EQ(rgba.size(), 1024u * 768u * 4u);
+    int iVistos = 0;
+    for (int y = 20; y < 140; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const uint8_t* p = &rgba[(static_cast<size_t>(y) * 1024 + x) * 4];
+            if (p[0] + p[1] + p[2] > 60) ++iVistos;
+        }
+    EXPECT_GT(iVistos, 1024 * 120 / 8);
+    Responde(1);
+    Responde(0);
+    EXPECT_TRUE(EnEstado(CMenuPerfil::ESTADO_TERMINADO));
+    m_juego.Pasos(3);
+    EXPECT_EQ(m_p->Padre(), nullptr);
+    Desbloquea(0);
+}
+
 TEST(PerfilNombre, ATypedNameAsTheProfileKeepsIt)
 {
     const std::pair<const char*, std::string> casos[] = {

@@ -21,9 +21,11 @@
 #include "game/screens/widgets/MsgBoxTazmo.h"
 #include "kit/Entrada.h"
 #include "kit/game/JuegoPrueba.h"
+#include "platform/RenderDevice.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -156,6 +158,38 @@ TEST(PrimerCamino, FromTheTitleToTheStoryMapAndBackOnTheSameProfile)
 // Each visit of the main menu opens it once and attaches the profile screen
 // once; the save leaves three updates after the save's opening has ended,
 // and nothing opens again.
+// A change of screen lets the old screen's pictures go before the new one's
+// are loaded: at no moment of the change do the textures of pictures take
+// more than those of the larger of the two screens at rest.
+TEST(PrimerCamino, AChangeOfScreenNeverHoldsBothScreensPictures)
+{
+    kit::CJuegoPrueba juego("cambio");
+    ASSERT_TRUE(juego.Iniciado());
+    CMenuMaestro* m = g_pMenuMaestro;
+    ASSERT_TRUE(HastaPantalla(juego, m->PantallaDe<IdPantalla::PRESENTACION>()));
+    juego.Pasos(30);
+    struct Cambio {
+        const char* szA;
+        IdPantalla id;
+    };
+    for (const Cambio& c : {Cambio{"title to profiles", IdPantalla::PERFIL},
+                            Cambio{"profiles to title", IdPantalla::PRESENTACION},
+                            Cambio{"title to profiles again", IdPantalla::PERFIL}}) {
+        const uint64_t iAntes = plat::LiveTextureBytes(plat::TextureKind::Kept);
+        plat::ResetPeakTextureBytes();
+        if (c.id == IdPantalla::PERFIL)
+            Clic(juego);
+        else
+            m->CambiaMenu(c.id);
+        ASSERT_TRUE(HastaPantalla(juego, m->Pantalla(c.id))) << c.szA;
+        juego.Pasos(30);
+        const uint64_t iDespues = plat::LiveTextureBytes(plat::TextureKind::Kept);
+        EXPECT_GT(iAntes, 0u) << c.szA;
+        EXPECT_GT(iDespues, 0u) << c.szA;
+        EXPECT_LE(plat::PeakTextureBytes(plat::TextureKind::Kept), std::max(iAntes, iDespues)) << c.szA;
+    }
+}
+
 TEST(PrimerCamino, TheMainMenusQuietSaveComesOnceAndLeaves)
 {
     kit::CJuegoPrueba juego("guardado_callado");
