@@ -1103,16 +1103,26 @@ void CSistema2D::AparencaSprite(const Sprite* pSprite, int iFlags, const ColorRG
     }
 }
 
+namespace {
+
+// Corners laid out about a sprite's hotspot, moved to where it is drawn.
+void MouCantonades(float* c, float x, float y)
+{
+    for (int i = 0; i < 8; i += 2) {
+        c[i] += x;
+        c[i + 1] += y;
+    }
+}
+
+} // namespace
+
 void CSistema2D::DibuixaSpriteEX2(Sprite* pDesti, Sprite* pSprite, int iFlags, const ColorRGB* pColor, float x,
                                   float y, bool bMirall, int iAlfa, float fRotacio, float fEscalaX, float fEscalaY)
 {
     if (!pSprite) return;
     float c[8];
     CantonadesSprite(pSprite, bMirall, fRotacio, fEscalaX, fEscalaY, c);
-    for (int i = 0; i < 8; i += 2) {
-        c[i] += x;
-        c[i + 1] += y;
-    }
+    MouCantonades(c, x, y);
     DibuixaSpriteEX3(pDesti, pSprite, iFlags, pColor, c, bMirall, iAlfa);
 }
 
@@ -1164,10 +1174,7 @@ void CSistema2D::DibuixaSpriteAmbMalla(Sprite* pDesti, Sprite* pSprite, int iFla
     if (!pSprite) return;
     float c[8];
     CantonadesSprite(pSprite, bMirall, fRotacio, fEscalaX, fEscalaY, c);
-    for (int i = 0; i < 8; i += 2) {
-        c[i] += x;
-        c[i + 1] += y;
-    }
+    MouCantonades(c, x, y);
     const int iEstats = FlagsDeDibuix(iFlags);
     float uv[4];
     uint32_t colors[4];

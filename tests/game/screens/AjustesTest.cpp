@@ -250,19 +250,9 @@ TEST(Idiomas, UnderTheOpenBoxNothingIsShadedAndNothingChanges)
     EXPECT_FLOAT_EQ(r[3], 590.0f);
     const uint64_t uArea = 910u * 414u;
 
-    struct Dibujo {
-        std::vector<uint8_t> pixeles;
-        uint64_t relleno;
-    };
+    using Dibujo = kit::CJuegoPrueba::DibujoContado;
     const auto dibuja = [&](uint32_t uFondo) {
-        plat::ClearTarget(true, uFondo, false, 1.0f);
-        plat::CountFill(true);
-        const uint64_t antes = plat::FilledPixelCount();
-        id->Dibuja(nullptr, nullptr);
-        plat::FlushQuads();
-        Dibujo d{{}, plat::FilledPixelCount() - antes};
-        plat::CountFill(false);
-        d.pixeles = juego.Fotograma();
+        Dibujo d = juego.DibujaContando(uFondo, [&] { id->Dibuja(nullptr, nullptr); });
         EXPECT_EQ(g_pSistema2D->NumForats(), 0);
         return d;
     };

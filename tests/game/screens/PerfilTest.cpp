@@ -157,6 +157,18 @@ protected:
         g_pMenuMaestro->CambiaMenu(g_pMenuMaestro->PerfilParaElegir());
         EXPECT_TRUE(Quieta());
     }
+    // A new profile made and chosen in the first slot, then a screen of no
+    // look of its own current, the profile screen closed behind it.
+    void CreaYPasaAPadre(const char* szNombre, CPantallaPadre* pPadre)
+    {
+        Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0));
+        ASSERT_EQ(Nombre(szNombre), CMenuPerfil::ESTADO_CREADO);
+        Elegido();
+        ASSERT_TRUE(pPadre->Inicia(-1, "Padre", Rectangulo{0, 0, 1024, 768}, -1));
+        g_pMenuMaestro->CambiaMenu(pPadre);
+        for (int i = 0; i < 200 && g_pMenuMaestro->MenuActual() != pPadre; ++i) m_juego.Paso();
+        m_juego.Pasos(20);
+    }
 
     kit::CJuegoPrueba m_juego{"perfil_dialogos"};
     CMenuPerfil* m_p = nullptr;
@@ -352,14 +364,8 @@ TEST_F(Perfil, ReturnInTheDeleteAndResetBoxesCancels)
 
 TEST_F(Perfil, TheQuietSaveSavedAndFailed)
 {
-    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0));
-    ASSERT_EQ(Nombre("Oto"), CMenuPerfil::ESTADO_CREADO);
-    Elegido();
     CPantallaPadre padre;
-    ASSERT_TRUE(padre.Inicia(-1, "Padre", Rectangulo{0, 0, 1024, 768}, -1));
-    g_pMenuMaestro->CambiaMenu(&padre);
-    for (int i = 0; i < 200 && g_pMenuMaestro->MenuActual() != &padre; ++i) m_juego.Paso();
-    m_juego.Pasos(20);
+    ASSERT_NO_FATAL_FAILURE(CreaYPasaAPadre("Oto", &padre));
     ASSERT_EQ(padre.m_iAperturas, 1);
 
     auto Guarda = [&] {
@@ -409,14 +415,8 @@ TEST_F(Perfil, TheQuietSaveSavedAndFailed)
 // takes them and draws them.
 TEST_F(Perfil, TheQuietSaveTakesNoPicturesUntilItShowsSomething)
 {
-    Pulsa(kit::Numerado(juego::widget::PERFIL_NUEVO, 0));
-    ASSERT_EQ(Nombre("Eda"), CMenuPerfil::ESTADO_CREADO);
-    Elegido();
     CPantallaPadre padre;
-    ASSERT_TRUE(padre.Inicia(-1, "Padre", Rectangulo{0, 0, 1024, 768}, -1));
-    g_pMenuMaestro->CambiaMenu(&padre);
-    for (int i = 0; i < 200 && g_pMenuMaestro->MenuActual() != &padre; ++i) m_juego.Paso();
-    m_juego.Pasos(20);
+    ASSERT_NO_FATAL_FAILURE(CreaYPasaAPadre("Eda", &padre));
     const uint64_t iAntes = plat::LiveTextureBytes(plat::TextureKind::Kept);
 
     m_p->PerfilActual()->m_bModificado = 1;
@@ -542,20 +542,9 @@ TEST_F(Perfil, UnderTheFramesPanelsNothingIsShadedAndNothingChanges)
 {
     float a[4 * 8];
     ASSERT_EQ(m_p->CubiertoPorHijos(a, 8), NUM_PERFILES);
-    struct Dibujo {
-        std::vector<uint8_t> pixeles;
-        uint64_t relleno;
-    };
+    using Dibujo = kit::CJuegoPrueba::DibujoContado;
     const auto dibuja = [&](uint32_t uFondo) {
-        plat::ClearTarget(true, uFondo, false, 1.0f);
-        plat::CountFill(true);
-        const uint64_t antes = plat::FilledPixelCount();
-        m_p->Dibuja(nullptr, nullptr);
-        plat::FlushQuads();
-        Dibujo d{{}, plat::FilledPixelCount() - antes};
-        plat::CountFill(false);
-        d.pixeles = m_juego.Fotograma();
-        return d;
+        return m_juego.DibujaContando(uFondo, [&] { m_p->Dibuja(nullptr, nullptr); });
     };
     for (CQuadreGrafic* m : m_p->m_apMarcos) m->m_iContador = 0;
     ASSERT_EQ(m_p->CubiertoPorHijos(a, 8), 0);

@@ -12,6 +12,7 @@
 #include "kit/Entrada.h"
 #include "platform/Input.h"
 #include "platform/Paths.h"
+#include "platform/RenderDevice.h"
 #include "platform/Window.h"
 
 #include <algorithm>
@@ -196,6 +197,21 @@ std::vector<uint8_t> CJuegoPrueba::Fotograma() const
     std::vector<uint8_t> rgba;
     if (!plat::ReadBackBuffer(&rgba)) rgba.clear();
     return rgba;
+}
+
+uint64_t CJuegoPrueba::EmpiezaCuenta(uint32_t uFondo) const
+{
+    plat::ClearTarget(true, uFondo, false, 1.0f);
+    plat::CountFill(true);
+    return plat::FilledPixelCount();
+}
+
+uint64_t CJuegoPrueba::AcabaCuenta() const
+{
+    plat::FlushQuads();
+    const uint64_t n = plat::FilledPixelCount();
+    plat::CountFill(false);
+    return n;
 }
 
 std::string CJuegoPrueba::Musica() const { return g_pAplicacion ? g_pAplicacion->NombreMusica() : ""; }

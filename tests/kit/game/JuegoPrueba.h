@@ -121,10 +121,29 @@ public:
     int AlfaFundido() const;
     // The last frame drawn: 1024x768 RGBA, row 0 on top (empty on failure).
     std::vector<uint8_t> Fotograma() const;
+    // One draw over a field cleared to an opaque colour (ARGB): the frame it
+    // leaves and the pixels it shaded.
+    struct DibujoContado {
+        std::vector<uint8_t> pixeles;
+        uint64_t relleno = 0;
+    };
+    template <class Dibuja>
+    DibujoContado DibujaContando(uint32_t uFondo, Dibuja&& dibuja) const
+    {
+        const uint64_t antes = EmpiezaCuenta(uFondo);
+        dibuja();
+        const uint64_t relleno = AcabaCuenta() - antes;
+        return {Fotograma(), relleno};
+    }
     // The background music's file name ("" for none), and the music slot a
     // channel of the sound manager plays ("" for none).
     std::string Musica() const;
     std::string MusicaCanal(const char* szCanal) const;
+
+    // The field cleared and the fill counted from here (the count so far);
+    // what is queued drawn and the count closed (the count then).
+    uint64_t EmpiezaCuenta(uint32_t uFondo) const;
+    uint64_t AcabaCuenta() const;
 
     // ---- The player's files ----
     // The per-user folder the game writes its preferences and profiles in.
