@@ -33,6 +33,9 @@ struct Texture {
 
 namespace {
 
+// A texture drawn into or cleared: nothing more is known of its texels.
+void ForgetContents(Texture* t) { t->opaqueW = t->opaqueH = t->whiteRows = 0; }
+
 // How far the geometry is drawn up and left of the pixel grid (matches the
 // vertex shader): enough to break ties at the rasteriser's subpixel precision.
 constexpr float kNudge = 1.0f / 256.0f;
@@ -637,7 +640,7 @@ ContextObjects* BeginSpaceDraw(const SpaceDraw& d)
     else
         glUniform4f(p.uPlace, w / W, ox, h / H, -oy);
     glBindVertexArray(c->vaoSpace);
-    if (g_dev.target) g_dev.target->opaqueW = g_dev.target->opaqueH = g_dev.target->whiteRows = 0;
+    if (g_dev.target) ForgetContents(g_dev.target);
     OpenFillCount();
     return c;
 }
@@ -692,7 +695,7 @@ void Flush()
         return;
     }
     if (!g_dev.target && g_dev.state.depthTest && g_dev.state.depthWrite) g_dev.backDepthUniform = false;
-    if (g_dev.target) g_dev.target->opaqueW = g_dev.target->opaqueH = g_dev.target->whiteRows = 0;
+    if (g_dev.target) ForgetContents(g_dev.target);
     glBindVertexArray(c->vao);
     glBindBuffer(GL_ARRAY_BUFFER, c->vbo);
     size_t bytes = g_dev.pending.size() * sizeof(QuadVertex);
@@ -835,24 +838,23 @@ void SimulateLostDevice()
 }
 void FailNextResets(int count) { g_dev.failResets = std::max(0, count); }
 
-// Whether every texel of the rows is opaque.
-static bool RowsOpaque(const void* texels, bool wide, int width, int rows, int pitch)
+// Every texel of the rows ANDed together (a narrow texel in the low half):
+// the rows are opaque where its alpha bits all stay set, white where every
+// bit does.
+static uint32_t RowsAnd(const void* texels, bool wide, int width, int rows, int pitch)
 {
+    uint32_t all = 0xFFFFFFFFu;
     for (int r = 0; r < rows; ++r) {
         const size_t at = static_cast<size_t>(r) * static_cast<size_t>(pitch);
         if (wide) {
             const uint32_t* p = static_cast<const uint32_t*>(texels) + at;
-            uint32_t all = 0xFF000000u;
             for (int x = 0; x < width; ++x) all &= p[x];
-            if ((all >> 24) != 0xFF) return false;
         } else {
             const uint16_t* p = static_cast<const uint16_t*>(texels) + at;
-            uint16_t all = 0x8000u;
-            for (int x = 0; x < width; ++x) all = static_cast<uint16_t>(all & p[x]);
-            if (!(all & 0x8000u)) return false;
+            for (int x = 0; x < width; ++x) all &= 0xFFFF0000u | p[x];
         }
     }
-    return true;
+    return all;
 }
 
 // A rectangle of a texture written with texels that may not be opaque: the
@@ -887,18 +889,6 @@ static void NoteUpload(Texture* t, int y, int width, int rows, bool opaque)
         t->opaqueW = std::min(t->opaqueW, width);
         t->opaqueH = y + rows;
     }
-}
-
-// Whether every texel of the rows is opaque white.
-static bool RowsWhite(const uint32_t* texels, int width, int rows, int pitch)
-{
-    for (int r = 0; r < rows; ++r) {
-        const uint32_t* p = texels + static_cast<size_t>(r) * static_cast<size_t>(pitch);
-        uint32_t all = 0xFFFFFFFFu;
-        for (int x = 0; x < width; ++x) all &= p[x];
-        if (all != 0xFFFFFFFFu) return false;
-    }
-    return true;
 }
 
 // Rows written at the left edge: the white rows grow down over white rows
@@ -1043,8 +1033,9 @@ bool UploadTexels(Texture* texture, const void* texels, int y, int width, int ro
     if (width > texture->width || rows > texture->height - y) return false;
     FlushIfUses(texture);
     bool wide = texture->format == TextureFormat::ARGB8888;
-    NoteUpload(texture, y, width, rows, RowsOpaque(texels, wide, width, rows, pitch));
-    NoteWhite(texture, y, width, rows, wide && RowsWhite(static_cast<const uint32_t*>(texels), width, rows, pitch));
+    const uint32_t all = RowsAnd(texels, wide, width, rows, pitch);
+    NoteUpload(texture, y, width, rows, wide ? (all >> 24) == 0xFFu : (all & 0x8000u) != 0);
+    NoteWhite(texture, y, width, rows, wide && all == 0xFFFFFFFFu);
     glBindTexture(GL_TEXTURE_2D, texture->id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, wide ? 4 : 2);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
@@ -1133,7 +1124,7 @@ void ClearTarget(bool colour, uint32_t argb, bool depth, float z)
         mask |= GL_DEPTH_BUFFER_BIT;
     }
     if (g_dev.target) {
-        if (colour) g_dev.target->opaqueW = g_dev.target->opaqueH = g_dev.target->whiteRows = 0;
+        if (colour) ForgetContents(g_dev.target);
         glClear(mask);
     } else
         ClearScreen(ScreenRect(g_dev.vpX, g_dev.vpY, std::max(0, g_dev.vpW), std::max(0, g_dev.vpH)), mask, argb);
@@ -1255,7 +1246,7 @@ bool ClearsAsRectangle(const QuadVertex q[4])
     glClearColor(static_cast<float>((argb >> 16) & 0xFF) / 255.0f, static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
                  static_cast<float>(argb & 0xFF) / 255.0f, 1.0f);
     if (g_dev.target) {
-        g_dev.target->opaqueW = g_dev.target->opaqueH = g_dev.target->whiteRows = 0;
+        ForgetContents(g_dev.target);
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
         glClear(GL_COLOR_BUFFER_BIT);

@@ -146,7 +146,7 @@ bool ReadFrame(std::vector<uint8_t>* rgba);
 // Draw calls issued since the device was created (tests, benchmarks).
 uint64_t DrawCallCount();
 // Flat quads those draws held. Each costs the software rasteriser a set-up
-// about that of shading CSistema2D::kPixelsPerQuad pixels.
+// about that of shading some hundreds of pixels.
 uint64_t QuadCount();
 
 // Fill: the pixels the rasteriser shades, every draw on every target

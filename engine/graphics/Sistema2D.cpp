@@ -1145,16 +1145,19 @@ void CSistema2D::DibuixaSpriteEX3(Sprite* pDesti, Sprite* pSprite, int iFlags, c
     };
     const int iEstats = FlagsDeDibuix(iFlags);
     if (InvisibleEnPantalla(pDesti, iEstats, colors)) return;
-    Bloqueja(BLOQUEIG_DISPOSITIU, "DibuixaSpriteEX3");
+    if (ObreDibuix(pDesti, b, iEstats, "DibuixaSpriteEX3") && !(pDesti == nullptr && DibuixaAmbForats(b, iEstats, v)))
+        DibuixaPeca(b, iEstats, v);
+    Desbloqueja(BLOQUEIG_DISPOSITIU);
+}
+
+bool CSistema2D::ObreDibuix(Sprite* pDesti, const Bitmap* b, int iEstats, const char* szNom)
+{
+    Bloqueja(BLOQUEIG_DISPOSITIU, szNom);
     AplicaEstats(iEstats, false);
     plat::SetTexture(b->m_pTextura);
-    bool bFet = true;
-    if (pDesti)
-        bFet = PassaABitmapSenseBloqueig(pDesti->m_pBitmap, -1, -1);
-    else
-        PassaAPantalla();
-    if (bFet && !(pDesti == nullptr && DibuixaAmbForats(b, iEstats, v))) DibuixaPeca(b, iEstats, v);
-    Desbloqueja(BLOQUEIG_DISPOSITIU);
+    if (pDesti) return PassaABitmapSenseBloqueig(pDesti->m_pBitmap, -1, -1);
+    PassaAPantalla();
+    return true;
 }
 
 // A draw on the screen, the screen already the target, that changes no
@@ -1178,11 +1181,11 @@ void CSistema2D::DibuixaSpriteAmbMalla(Sprite* pDesti, Sprite* pSprite, int iFla
     const int iEstats = FlagsDeDibuix(iFlags);
     float uv[4];
     uint32_t colors[4];
-    if (PotDibuixar(pSprite, iFlags, pColor))
-        AparencaSprite(pSprite, iFlags, pColor, bMirall, iAlfa, uv, colors);
-    const bool bMalla = pPeces && nPeces > 0 && !(iEstats & (ESTAT_MAXIM | ESTAT_MINIM | ESTAT_Z_ESCRIU)) &&
-                        (pDesti || m_nForats == 0) && PotDibuixar(pSprite, iFlags, pColor) &&
-                        colors[0] == colors[1] && colors[0] == colors[2] && colors[0] == colors[3];
+    const bool bPot = PotDibuixar(pSprite, iFlags, pColor);
+    if (bPot) AparencaSprite(pSprite, iFlags, pColor, bMirall, iAlfa, uv, colors);
+    const bool bMalla = bPot && pPeces && nPeces > 0 && !(iEstats & (ESTAT_MAXIM | ESTAT_MINIM | ESTAT_Z_ESCRIU)) &&
+                        (pDesti || m_nForats == 0) && colors[0] == colors[1] && colors[0] == colors[2] &&
+                        colors[0] == colors[3];
     if (!bMalla) {
         DibuixaSpriteEX3(pDesti, pSprite, iFlags, pColor, c, bMirall, iAlfa);
         return;
@@ -1208,14 +1211,7 @@ void CSistema2D::DibuixaSpriteAmbMalla(Sprite* pDesti, Sprite* pSprite, int iFla
         p.v = entre(uv[2], uv[3], t);
         return p;
     };
-    Bloqueja(BLOQUEIG_DISPOSITIU, "DibuixaSpriteAmbMalla");
-    AplicaEstats(iEstats, false);
-    plat::SetTexture(pSprite->m_pBitmap->m_pTextura);
-    bool bFet = true;
-    if (pDesti)
-        bFet = PassaABitmapSenseBloqueig(pDesti->m_pBitmap, -1, -1);
-    else
-        PassaAPantalla();
+    const bool bFet = ObreDibuix(pDesti, pSprite->m_pBitmap, iEstats, "DibuixaSpriteAmbMalla");
     for (int i = 0; bFet && i < nPeces; ++i) {
         const PecaMalla& m = pPeces[i];
         const plat::QuadVertex q[4] = {punt(m.s[0], m.t[0]), punt(m.s[1], m.t[1]), punt(m.s[2], m.t[2]),
@@ -1473,15 +1469,17 @@ bool CSistema2D::DibuixaNomesCobert(const Bitmap* b, int iEstats, const plat::Qu
     // target does not show.
     float fTapat = 0.0f;
     int nVisibles = 0;
-    for (const Rect& r : rects) {
-        const float v = visible(r);
-        fTapat += v;
-        nVisibles += v > 0.0f;
+    std::vector<float> visibles(rects.size());
+    for (size_t k = 0; k < rects.size(); ++k) {
+        visibles[k] = visible(rects[k]);
+        fTapat += visibles[k];
+        nVisibles += visibles[k] > 0.0f;
     }
     const float fEstalvi = visible(Rect{0, 0, ns, nt}) - fTapat;
     if (fEstalvi < static_cast<float>(kPixelsPerQuad) * static_cast<float>(std::max(0, nVisibles - 1))) return false;
-    for (const Rect& r : rects) {
-        if (visible(r) <= 0.0f) continue;
+    for (size_t k = 0; k < rects.size(); ++k) {
+        const Rect& r = rects[k];
+        if (visibles[k] <= 0.0f) continue;
         const plat::QuadVertex peca[4] = {at(r.i0, r.j1), at(r.i0, r.j0), at(r.i1, r.j1), at(r.i1, r.j0)};
         plat::DrawQuad(peca);
     }

@@ -264,6 +264,10 @@ private:
     // Whether a draw with these states and corners leaves the screen as it
     // is (blended by its alpha, 0 at every corner, no depth written).
     bool InvisibleEnPantalla(Sprite* pDesti, int iEstats, const uint32_t* puColors) const;
+    // Takes the device lock (named szNom), applies the states and the
+    // bitmap's texture and binds the target; false when the target cannot
+    // be bound. The caller releases the lock either way.
+    bool ObreDibuix(Sprite* pDesti, const Bitmap* b, int iEstats, const char* szNom);
 
     CLista m_lBitmaps;
     Sprite* m_pSprites = nullptr;
