@@ -29,6 +29,10 @@ constexpr int kAlfaBorde = 2;
 constexpr int kBandas[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24};
 // The directions the convex outlines are bounded in.
 constexpr int kDirecciones[] = {8, 12, 16, 24};
+// The sides of the regular polygons a ring's empty middle is left out by,
+// and the least radius of that middle (in texels) worth trying.
+constexpr int kLadosHueco[] = {6, 8, 12, 16};
+constexpr float kRadioHuecoMinimo = 6.0f;
 
 using Peca = CSistema2D::PecaMalla;
 
@@ -181,6 +185,18 @@ bool CContornoSprite::Construye(const uint32_t* pArgb, int iAnchoTex, int iAltoT
     struct Punto {
         float x, y;
     };
+    auto st = [&](const Punto& p, float* ps, float* pt) {
+        *ps = std::clamp(p.x / fw, 0.0f, 1.0f);
+        *pt = std::clamp(p.y / fh, 0.0f, 1.0f);
+    };
+    // The part of the rectangle a mesh covers, as the texel centres under it.
+    auto area = [&](Malla* m) {
+        long n = 0;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) n += Cubre(*m, w, h, i + 0.5f, j + 0.5f);
+        m->fArea = static_cast<float>(n) / (fw * fh);
+    };
+    std::vector<std::vector<Punto>> convexos;
     for (int nDirecciones : kDirecciones) {
         std::vector<Punto> poligono = {{0.0f, 0.0f}, {fw, 0.0f}, {fw, fh}, {0.0f, fh}};
         for (int k = 0; k < nDirecciones && poligono.size() >= 3; ++k) {
@@ -212,11 +228,8 @@ bool CContornoSprite::Construye(const uint32_t* pArgb, int iAnchoTex, int iAltoT
                 poligono.pop_back();
         }
         if (poligono.size() < 3) continue;
+        convexos.push_back(poligono);
         Malla m;
-        auto st = [&](const Punto& p, float* ps, float* pt) {
-            *ps = std::clamp(p.x / fw, 0.0f, 1.0f);
-            *pt = std::clamp(p.y / fh, 0.0f, 1.0f);
-        };
         for (size_t i = 1; i + 1 < poligono.size(); i += 2) {
             // Corners a (the fan's), b, c, d in turn: triangles b-a-c and
             // c-a-d; the last piece of an odd fan is the triangle a-b-c.
@@ -231,14 +244,123 @@ bool CContornoSprite::Construye(const uint32_t* pArgb, int iAnchoTex, int iAltoT
             st(d, &p.s[3], &p.t[3]);
             m.peces.push_back(p);
         }
-        // The part of the rectangle covered, as the texel centres under it.
-        long n = 0;
-        for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i) n += Cubre(m, w, h, i + 0.5f, j + 0.5f);
-        m.fArea = static_cast<float>(n) / (fw * fh);
+        area(&m);
         m_Rectas.push_back(m);
         m_Giradas.push_back(std::move(m));
     }
+
+    // Ink round an empty middle (a ring, a halo) leaves that middle out too:
+    // a convex outline less a regular polygon inside the ink-free disc about
+    // the rectangle's centre, the band between them zipped into triangles
+    // by their corners' angles about the centre. Neighbouring triangles
+    // share a spoke, so they pair into pieces; every corner is a corner of
+    // the pieces it touches, so a turned draw has no cracks either.
+    const Punto c{fw / 2.0f, fh / 2.0f};
+    float fLibre = 1e30f;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (hay(i, j)) {
+                const float dx = std::max({0.0f, static_cast<float>(i) - c.x, c.x - static_cast<float>(i + 1)});
+                const float dy = std::max({0.0f, static_cast<float>(j) - c.y, c.y - static_cast<float>(j + 1)});
+                fLibre = std::min(fLibre, std::sqrt(dx * dx + dy * dy));
+            }
+    auto cruz = [](const Punto& o, const Punto& a, const Punto& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    auto superficie = [&](const std::vector<Punto>& v) {
+        float f = 0.0f;
+        for (size_t k = 0; k < v.size(); ++k) f += cruz(Punto{0, 0}, v[k], v[(k + 1) % v.size()]);
+        return f / 2.0f;
+    };
+    if (fLibre >= kRadioHuecoMinimo)
+        for (const std::vector<Punto>& exterior : convexos)
+            for (int nHueco : kLadosHueco) {
+                std::vector<Punto> hueco;
+                const float r = fLibre - 1e-3f;
+                for (int k = 0; k < nHueco; ++k) {
+                    const double a = 2.0 * 3.14159265358979 * (k + 0.5) / nHueco;
+                    hueco.push_back({c.x + r * static_cast<float>(std::cos(a)), c.y + r * static_cast<float>(std::sin(a))});
+                }
+                // Both run the same way round (the outline as the rectangle
+                // it was cut from); the hole must lie wholly inside.
+                const float fExterior = superficie(exterior), fHueco = superficie(hueco);
+                if (fExterior <= 0.0f || fHueco <= 0.0f) continue;
+                bool bDentro = true;
+                for (const Punto& q : hueco)
+                    for (size_t k = 0; k < exterior.size() && bDentro; ++k)
+                        bDentro = cruz(exterior[k], exterior[(k + 1) % exterior.size()], q) > 1e-3f;
+                if (!bDentro) continue;
+                // The corners' angles about the centre, unwrapped: the
+                // outline's from its corner of least angle, the hole's from
+                // its last corner at or before that one.
+                auto angulo = [&](const Punto& p) { return std::atan2(p.y - c.y, p.x - c.x); };
+                constexpr float kVuelta = 6.2831853f;
+                const size_t nE = exterior.size(), nH = hueco.size();
+                size_t e0 = 0;
+                for (size_t k = 1; k < nE; ++k)
+                    if (angulo(exterior[k]) < angulo(exterior[e0])) e0 = k;
+                const float a0 = angulo(exterior[e0]);
+                auto antes = [&](float a) { // into (a0 - 2 pi, a0]
+                    while (a > a0) a -= kVuelta;
+                    while (a <= a0 - kVuelta) a += kVuelta;
+                    return a;
+                };
+                size_t h0 = 0;
+                for (size_t k = 1; k < nH; ++k)
+                    if (antes(angulo(hueco[k])) > antes(angulo(hueco[h0]))) h0 = k;
+                auto E = [&](size_t i) { return exterior[(e0 + i) % nE]; };
+                auto H = [&](size_t j) { return hueco[(h0 + j) % nH]; };
+                std::vector<float> aE(nE + 1), aH(nH + 1);
+                aE[0] = a0;
+                aH[0] = antes(angulo(H(0)));
+                for (size_t i = 1; i < nE; ++i) {
+                    aE[i] = angulo(E(i));
+                    while (aE[i] < aE[i - 1]) aE[i] += kVuelta;
+                }
+                for (size_t j = 1; j < nH; ++j) {
+                    aH[j] = angulo(H(j));
+                    while (aH[j] < aH[j - 1]) aH[j] += kVuelta;
+                }
+                aE[nE] = aE[0] + kVuelta;
+                aH[nH] = aH[0] + kVuelta;
+                // Each triangle as the corner it leaves behind and the spoke
+                // it ends on; each must turn the outline's way round.
+                struct Triangulo {
+                    Punto x, a, b;
+                };
+                std::vector<Triangulo> tri;
+                bool bBien = true;
+                for (size_t i = 0, j = 0; (i < nE || j < nH) && bBien;) {
+                    if (j == nH || (i < nE && aE[i + 1] <= aH[j + 1])) {
+                        bBien = cruz(E(i), E(i + 1), H(j)) >= -1e-3f;
+                        tri.push_back({E(i), E(i + 1), H(j)});
+                        ++i;
+                    } else {
+                        bBien = cruz(E(i), H(j + 1), H(j)) >= -1e-3f;
+                        tri.push_back({H(j), E(i), H(j + 1)});
+                        ++j;
+                    }
+                }
+                if (!bBien) continue;
+                Malla m;
+                for (size_t k = 0; k < tri.size(); k += 2) {
+                    // Two neighbours share the first one's spoke.
+                    auto igual = [](const Punto& p, const Punto& q) { return p.x == q.x && p.y == q.y; };
+                    Punto y = tri[k].b;
+                    if (k + 1 < tri.size())
+                        y = igual(tri[k + 1].a, tri[k].a) || igual(tri[k + 1].a, tri[k].b) ? tri[k + 1].b
+                                                                                          : tri[k + 1].a;
+                    Peca p;
+                    st(tri[k].x, &p.s[0], &p.t[0]);
+                    st(tri[k].a, &p.s[1], &p.t[1]);
+                    st(tri[k].b, &p.s[2], &p.t[2]);
+                    st(y, &p.s[3], &p.t[3]);
+                    m.peces.push_back(p);
+                }
+                area(&m);
+                m_Rectas.push_back(m);
+                m_Giradas.push_back(std::move(m));
+            }
     return true;
 }
 

@@ -170,6 +170,70 @@ TEST(ContornoSprite, ADiscIsDrawnAsAConvexOutlineOfFewPieces)
     }
 }
 
+// How many of a mesh's triangles hold the point (s, t) strictly inside.
+int TriangulosQueCubren(const Malla& m, float s, float t)
+{
+    auto lado = [](float ax, float ay, float bx, float by, float px, float py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    auto dentro = [&](const CSistema2D::PecaMalla& p, int a, int b, int c) {
+        const float d1 = lado(p.s[a], p.t[a], p.s[b], p.t[b], s, t);
+        const float d2 = lado(p.s[b], p.t[b], p.s[c], p.t[c], s, t);
+        const float d3 = lado(p.s[c], p.t[c], p.s[a], p.t[a], s, t);
+        return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
+    };
+    int n = 0;
+    for (const CSistema2D::PecaMalla& p : m.peces) {
+        n += dentro(p, 0, 1, 2);
+        if (!(p.s[3] == p.s[2] && p.t[3] == p.t[2])) n += dentro(p, 2, 1, 3);
+    }
+    return n;
+}
+
+// A blended draw shades each pixel once: no point of a picture lies under
+// two pieces of any of its meshes.
+TEST(ContornoSprite, NoPointLiesUnderTwoPieces)
+{
+    const int W = 256, H = 128;
+    for (const Imagen& im : kImagenes) {
+        SCOPED_TRACE(im.nombre);
+        const std::vector<uint32_t> t = Textura(im, W, H, 0, 0);
+        CContornoSprite c;
+        ASSERT_TRUE(c.Construye(t.data(), W, H, 0, 0, im.w, im.h));
+        for (int turned = 0; turned < 2; ++turned)
+            for (const Malla& m : turned ? c.Giradas() : c.Rectas())
+                for (int j = 0; j < 4 * im.h; ++j)
+                    for (int i = 0; i < 4 * im.w; ++i) {
+                        // Off every texel and quarter-texel line, where the
+                        // pieces' corners lie.
+                        const float s = (i + 0.37f) / (4.0f * im.w), u = (j + 0.61f) / (4.0f * im.h);
+                        ASSERT_LE(TriangulosQueCubren(m, s, u), 1)
+                            << "pieces " << m.peces.size() << " turned " << turned << " at " << s << "," << u;
+                    }
+    }
+}
+
+// A ring's empty middle is left out too, turned or not: at its own size a
+// halo's draw (a ring a tenth of its width thick, well in from the edge)
+// shades under half its quad, and the middle is under no piece.
+TEST(ContornoSprite, ARingLeavesItsMiddleOut)
+{
+    const int W = 256, H = 128;
+    const Imagen halo{"halo", 96, 96, [](float x, float y) { const float r = std::hypot(x, y); return r > 37 && r < 44; },
+                      false};
+    const std::vector<uint32_t> t = Textura(halo, W, H, 0, 0);
+    CContornoSprite c;
+    ASSERT_TRUE(c.Construye(t.data(), W, H, 0, 0, halo.w, halo.h));
+    const float P = float(halo.w * halo.h);
+    for (int turned = 0; turned < 2; ++turned) {
+        const Malla* m = c.MejorMalla(P, turned != 0);
+        ASSERT_NE(m, nullptr) << "turned " << turned;
+        EXPECT_LT(m->fArea, 0.5f) << "turned " << turned << " pieces " << m->peces.size();
+        EXPECT_FALSE(CContornoSprite::Cubre(*m, halo.w, halo.h, 48.0f, 48.0f)) << "turned " << turned;
+        EXPECT_FALSE(CContornoSprite::Cubre(*m, halo.w, halo.h, 48.0f + 28.0f, 48.0f)) << "turned " << turned;
+    }
+}
+
 // A turned draw's pieces along the quad's edge may round a pixel there in or
 // out: such a draw takes a mesh only where what the edge's pixels sample
 // (the outer rows and columns and those just outside, mirrored or not) is
