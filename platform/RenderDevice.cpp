@@ -45,8 +45,8 @@ constexpr int kMaxBatchQuads = 16384;
 // Follows kQuadVertexInputs. uMap takes pixels to clip space, the shift of
 // the geometry included (see GeometryShift).
 const char* const kVertexShader = R"(uniform vec4 uMap;
-out vec4 vColour;
-out vec2 vUV;
+noperspective out vec4 vColour;
+noperspective out vec2 vUV;
 void main()
 {
     gl_Position = vec4(aPos.x * uMap.x + uMap.z, aPos.y * uMap.y + uMap.w, aPos.z * 2.0 - 1.0, 1.0);
@@ -85,8 +85,8 @@ void main()
 // One program per colour combination, chosen by the defines below: the
 // rasteriser runs the plainest shader each state allows.
 const char* const kFragmentShader = R"(
-in vec4 vColour;
-in vec2 vUV;
+INTERPOLATION in vec4 vColour;
+INTERPOLATION in vec2 vUV;
 uniform sampler2D uTex;
 out vec4 oColour;
 void main()
@@ -226,7 +226,7 @@ GLuint BuildVariant(int index, bool space)
     int op = index ? (index - 1) / 3 : 0, arg = index ? (index - 1) % 3 : 0;
     std::string fragment = "#version 330 core\n#define UNTEXTURED " + std::to_string(index == 0 ? 1 : 0) +
                            "\n#define COLOUR_OP " + std::to_string(op) + "\n#define ARG1 " + std::to_string(arg) +
-                           "\n" + kFragmentShader;
+                           "\n#define INTERPOLATION " + (space ? "" : "noperspective") + "\n" + kFragmentShader;
     std::string vertex = space ? std::string(kSpaceVertexShader) : std::string(kQuadVertexInputs) + kVertexShader;
     return BuildProgram(vertex.c_str(), fragment.c_str());
 }
