@@ -386,6 +386,13 @@ void ClearWindowDepth(float z)
 bool BindTarget(ContextObjects* c)
 {
     if (!g_dev.target) {
+        // A field's depth buffer made for this draw (one that compares or
+        // writes depth) takes the depth last cleared to.
+        const bool depth = g_dev.state.depthTest && (g_dev.state.depthLess || g_dev.state.depthWrite);
+        if (depth && MakeFieldDepth() && !g_dev.backDepthPending) {
+            g_dev.backDepthPending = true;
+            g_dev.backDepthPendingZ = g_dev.backDepth;
+        }
         if (!BindBackBuffer()) return false;
         // A new batch sees the window as it is now.
         if (g_dev.pending.empty()) RefreshScreen();

@@ -62,8 +62,11 @@ struct WindowState {
     // by every context) and scaled into the window once, when presenting:
     // every layer is shaded once per field pixel instead of once per window
     // pixel. `fieldMade` numbers the storage, made again after the window.
+    // The depth buffer is made only once a draw tests depth there (most
+    // screens never do, and it is as large as the colour).
     GLuint fieldColour = 0, fieldDepth = 0;
     unsigned fieldMade = 0;
+    bool fieldDepthWanted = false;
     // Windowed and placed before the window manager said how wide its frame
     // is: placed again once it has.
     bool placePending = false;
@@ -342,6 +345,7 @@ void DestroyMainWindow()
     g_win.main = GLContextRecord{};
     // The offscreen field went with the contexts.
     g_win.fieldColour = g_win.fieldDepth = 0;
+    g_win.fieldDepthWanted = false;
     ++g_win.fieldMade;
     t_context = nullptr;
     SDL_DestroyWindow(g_win.window);
@@ -594,6 +598,15 @@ namespace {
 // Whether the window shows the field larger than its own size.
 bool Enlarged(const FieldPlacement& p) { return p.field.w > kFieldWidth || p.field.h > kFieldHeight; }
 
+// The offscreen field's depth buffer (the caller keeps the renderbuffer
+// binding it needs).
+void MakeFieldDepthStorage()
+{
+    glGenRenderbuffers(1, &g_win.fieldDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, g_win.fieldDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kFieldWidth, kFieldHeight);
+}
+
 // Makes the offscreen field's storage where it is missing and binds this
 // context's framebuffer over it. False when it cannot be made.
 bool BindOffscreenField(GLContextRecord* r)
@@ -607,9 +620,7 @@ bool BindOffscreenField(GLContextRecord* r)
         glBindTexture(GL_TEXTURE_2D, g_win.fieldColour);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kFieldWidth, kFieldHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenRenderbuffers(1, &g_win.fieldDepth);
-        glBindRenderbuffer(GL_RENDERBUFFER, g_win.fieldDepth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kFieldWidth, kFieldHeight);
+        if (g_win.fieldDepthWanted) MakeFieldDepthStorage();
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
         glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
         ++g_win.fieldMade;
@@ -650,6 +661,23 @@ FieldPlacement DrawingPlacement()
     d.offscreen = true;
     return d;
 }
+
+bool MakeFieldDepth()
+{
+    if (!DrawingPlacement().offscreen) return false;
+    g_win.fieldDepthWanted = true;
+    // Made with the colour when that is made.
+    if (g_win.fieldDepth || !g_win.fieldColour) return false;
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
+    MakeFieldDepthStorage();
+    glBindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+    // Every context attaches it the next time it binds the field.
+    ++g_win.fieldMade;
+    return true;
+}
+
+bool FieldHasDepth() { return g_win.fieldDepth != 0; }
 
 bool BindBackBuffer()
 {

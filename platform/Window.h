@@ -105,6 +105,13 @@ FieldPlacement DrawingPlacement();
 // row, so drawing maps y down. False when there is no window or the window
 // cannot be taken.
 bool BindBackBuffer();
+// Where the field is drawn offscreen, its depth buffer is made the first
+// time a draw tests depth there: true when this call made it, so that it
+// holds nothing yet. False where the field is drawn in the window (whose
+// depth buffer it uses) or the buffer is there already.
+bool MakeFieldDepth();
+// Whether the offscreen field has its depth buffer.
+bool FieldHasDepth();
 // Fills the field (colour and depth; the bars are left to presenting).
 void ClearBackBuffer(float r, float g, float b, float a);
 // The window's framebuffer, or the offscreen field, bound for reading on the

@@ -7,7 +7,9 @@
 #include "engine/graphics/SPM.h"
 #include "engine/graphics/Sistema3D.h"
 #include "engine/graphics/Sprite.h"
+#include "platform/InputInjection.h"
 #include "platform/RenderDevice.h"
+#include "platform/Window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,6 +178,52 @@ TEST_F(Prova3D, DepthTestHidesTheFartherQuad)
     dibuixa(blau, 50, false);
     LlegeixPantalla();
     EXPECT_RGB(At(512, 384), 0, 0, 255);
+}
+
+// Where the window shows the field enlarged, the field is drawn offscreen:
+// its depth buffer is made only by the first draw that tests depth (flat
+// screens never hold one), and starts at the depth last cleared to.
+TEST_F(Prova3D, AnEnlargedFieldMakesItsDepthBufferForTheFirstDrawThatTestsIt)
+{
+    ASSERT_TRUE(plat::inject::ResizeWindow(2048, 1536));
+    EscriuPNGPla("vermell.png", 32, 32, 255, 0, 0, 255);
+    EscriuPNGPla("blau.png", 32, 32, 0, 0, 255, 255);
+    Sprite* roig = SpriteEnUs("vermell.png");
+    Sprite* blau = SpriteEnUs("blau.png");
+    m_pSis->PosaHotspot(roig, 16, 16);
+    m_pSis->PosaHotspot(blau, 16, 16);
+    CameraDeFront();
+    auto dibuixa = [&](Sprite* s, float z, bool bZ) {
+        m_p3D->DibuixaSprite3D(nullptr, s, 0, nullptr, Vector3D{0, 0, z}, false, 255, 0.0f, 1.0f, 1.0f, bZ, bZ);
+    };
+    Fons(0, 0, 0);
+    m_pSis->DibuixaSprite(roig, 512, 384);
+    dibuixa(blau, 50, false);
+    LlegeixPantalla();
+    EXPECT_RGB(At(512, 384), 0, 0, 255);
+    EXPECT_FALSE(plat::FieldHasDepth());
+
+    // Cleared to the farthest depth before the buffer was made: a tested
+    // draw shows; cleared to the nearest, it is hidden.
+    for (float z : {1.0f, 0.0f}) {
+        SCOPED_TRACE(z);
+        Fons(0, 0, 0);
+        plat::ClearTarget(false, 0, true, z);
+        dibuixa(roig, 0, true);
+        LlegeixPantalla();
+        EXPECT_TRUE(plat::FieldHasDepth());
+        EXPECT_RGB(At(512, 384), z > 0.0f ? 255 : 0, 0, 0);
+    }
+
+    for (bool bPrimerProper : {true, false}) {
+        SCOPED_TRACE(bPrimerProper ? "near first" : "far first");
+        Fons(0, 0, 0);
+        plat::ClearTarget(false, 0, true, 1.0f);
+        dibuixa(bPrimerProper ? roig : blau, bPrimerProper ? 0.0f : 50.0f, true);
+        dibuixa(bPrimerProper ? blau : roig, bPrimerProper ? 50.0f : 0.0f, true);
+        LlegeixPantalla();
+        EXPECT_RGB(At(512, 384), 255, 0, 0);
+    }
 }
 
 // The debug cube shows its sides to a camera outside them and nothing
