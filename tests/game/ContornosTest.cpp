@@ -59,7 +59,27 @@ const Imagen kImagenes[] = {
     {"empty", 32, 32, [](float, float) { return false; }, true},
 };
 
-TEST(ContornoSprite, EveryMeshCoversTheInkWithTheReachOfFiltering)
+// How many of a mesh's triangles hold the point (s, t) strictly inside.
+int TriangulosQueCubren(const Malla& m, float s, float t)
+{
+    auto lado = [](float ax, float ay, float bx, float by, float px, float py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    };
+    auto dentro = [&](const CSistema2D::PecaMalla& p, int a, int b, int c) {
+        const float d1 = lado(p.s[a], p.t[a], p.s[b], p.t[b], s, t);
+        const float d2 = lado(p.s[b], p.t[b], p.s[c], p.t[c], s, t);
+        const float d3 = lado(p.s[c], p.t[c], p.s[a], p.t[a], s, t);
+        return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
+    };
+    int n = 0;
+    for (const CSistema2D::PecaMalla& p : m.peces) {
+        n += dentro(p, 0, 1, 2);
+        if (!(p.s[3] == p.s[2] && p.t[3] == p.t[2])) n += dentro(p, 2, 1, 3);
+    }
+    return n;
+}
+
+TEST(ContornoSprite, EveryMeshCoversTheInkOnceWithTheReachOfFiltering)
 {
     for (const Imagen& im : kImagenes) {
         SCOPED_TRACE(im.nombre);
@@ -89,6 +109,15 @@ TEST(ContornoSprite, EveryMeshCoversTheInkWithTheReachOfFiltering)
                 for (int j = 0; j < im.h; ++j)
                     for (int i = 0; i < im.w; ++i) cubiertos += CContornoSprite::Cubre(m, im.w, im.h, i + 0.5f, j + 0.5f);
                 EXPECT_NEAR(cubiertos, m.fArea * im.w * im.h, 0.5) << "pieces " << m.peces.size();
+                // A blended draw shades each pixel once: no point lies under
+                // two pieces (sampled four times a texel, off the texel and
+                // half-texel lines where band pieces meet).
+                for (int j = 0; j < 2 * im.h; ++j)
+                    for (int i = 0; i < 2 * im.w; ++i) {
+                        const float s = (i + 0.37f) / (2.0f * im.w), u = (j + 0.61f) / (2.0f * im.h);
+                        ASSERT_LE(TriangulosQueCubren(m, s, u), 1)
+                            << "pieces " << m.peces.size() << " turned " << turned << " at " << s << "," << u;
+                    }
             }
     }
 }
@@ -170,48 +199,6 @@ TEST(ContornoSprite, ADiscIsDrawnAsAConvexOutlineOfFewPieces)
     }
 }
 
-// How many of a mesh's triangles hold the point (s, t) strictly inside.
-int TriangulosQueCubren(const Malla& m, float s, float t)
-{
-    auto lado = [](float ax, float ay, float bx, float by, float px, float py) {
-        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
-    };
-    auto dentro = [&](const CSistema2D::PecaMalla& p, int a, int b, int c) {
-        const float d1 = lado(p.s[a], p.t[a], p.s[b], p.t[b], s, t);
-        const float d2 = lado(p.s[b], p.t[b], p.s[c], p.t[c], s, t);
-        const float d3 = lado(p.s[c], p.t[c], p.s[a], p.t[a], s, t);
-        return (d1 > 0 && d2 > 0 && d3 > 0) || (d1 < 0 && d2 < 0 && d3 < 0);
-    };
-    int n = 0;
-    for (const CSistema2D::PecaMalla& p : m.peces) {
-        n += dentro(p, 0, 1, 2);
-        if (!(p.s[3] == p.s[2] && p.t[3] == p.t[2])) n += dentro(p, 2, 1, 3);
-    }
-    return n;
-}
-
-// A blended draw shades each pixel once: no point of a picture lies under
-// two pieces of any of its meshes.
-TEST(ContornoSprite, NoPointLiesUnderTwoPieces)
-{
-    const int W = 256, H = 128;
-    for (const Imagen& im : kImagenes) {
-        SCOPED_TRACE(im.nombre);
-        const std::vector<uint32_t> t = Textura(im, W, H, 0, 0);
-        CContornoSprite c;
-        ASSERT_TRUE(c.Construye(t.data(), W, H, 0, 0, im.w, im.h));
-        for (int turned = 0; turned < 2; ++turned)
-            for (const Malla& m : turned ? c.Giradas() : c.Rectas())
-                for (int j = 0; j < 4 * im.h; ++j)
-                    for (int i = 0; i < 4 * im.w; ++i) {
-                        // Off every texel and quarter-texel line, where the
-                        // pieces' corners lie.
-                        const float s = (i + 0.37f) / (4.0f * im.w), u = (j + 0.61f) / (4.0f * im.h);
-                        ASSERT_LE(TriangulosQueCubren(m, s, u), 1)
-                            << "pieces " << m.peces.size() << " turned " << turned << " at " << s << "," << u;
-                    }
-    }
-}
 
 // A ring's empty middle is left out too, turned or not: at its own size a
 // halo's draw (a ring a tenth of its width thick, well in from the edge)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,27 @@ protected:
     {
         m_p3D->PosaCamera(Vector3D{0, 0, -kDistanciaPixel}, Vector3D{}, 0.0f);
         m_p3D->ProjeccioPerDefecte();
+    }
+
+    // A red and a blue square of 32 points held by their centres, the
+    // camera in front.
+    std::pair<Sprite*, Sprite*> QuadresRoigIBlau()
+    {
+        EscriuPNGPla("vermell.png", 32, 32, 255, 0, 0, 255);
+        EscriuPNGPla("blau.png", 32, 32, 0, 0, 255, 255);
+        Sprite* roig = SpriteEnUs("vermell.png");
+        Sprite* blau = SpriteEnUs("blau.png");
+        m_pSis->PosaHotspot(roig, 16, 16);
+        m_pSis->PosaHotspot(blau, 16, 16);
+        CameraDeFront();
+        return {roig, blau};
+    }
+
+    // A sprite placed at depth z on the axis, tested and written against
+    // the depth buffer or not.
+    void DibuixaAlCentre(Sprite* s, float z, bool bZ)
+    {
+        m_p3D->DibuixaSprite3D(nullptr, s, 0, nullptr, Vector3D{0, 0, z}, false, 255, 0.0f, 1.0f, 1.0f, bZ, bZ);
     }
 
     // The pixels of the screen that are not black.
@@ -148,16 +170,8 @@ TEST_F(Prova3D, PlacedQuadCoversWhatTheSpriteDoes)
 // order; without it the later one lies on top.
 TEST_F(Prova3D, DepthTestHidesTheFartherQuad)
 {
-    EscriuPNGPla("vermell.png", 32, 32, 255, 0, 0, 255);
-    EscriuPNGPla("blau.png", 32, 32, 0, 0, 255, 255);
-    Sprite* roig = SpriteEnUs("vermell.png");
-    Sprite* blau = SpriteEnUs("blau.png");
-    m_pSis->PosaHotspot(roig, 16, 16);
-    m_pSis->PosaHotspot(blau, 16, 16);
-    CameraDeFront();
-    auto dibuixa = [&](Sprite* s, float z, bool bZ) {
-        m_p3D->DibuixaSprite3D(nullptr, s, 0, nullptr, Vector3D{0, 0, z}, false, 255, 0.0f, 1.0f, 1.0f, bZ, bZ);
-    };
+    auto [roig, blau] = QuadresRoigIBlau();
+    auto dibuixa = [&](Sprite* s, float z, bool bZ) { DibuixaAlCentre(s, z, bZ); };
     for (bool bPrimerProper : {true, false}) {
         SCOPED_TRACE(bPrimerProper ? "near first" : "far first");
         Fons(0, 0, 0);
@@ -186,16 +200,8 @@ TEST_F(Prova3D, DepthTestHidesTheFartherQuad)
 TEST_F(Prova3D, AnEnlargedFieldMakesItsDepthBufferForTheFirstDrawThatTestsIt)
 {
     ASSERT_TRUE(plat::inject::ResizeWindow(2048, 1536));
-    EscriuPNGPla("vermell.png", 32, 32, 255, 0, 0, 255);
-    EscriuPNGPla("blau.png", 32, 32, 0, 0, 255, 255);
-    Sprite* roig = SpriteEnUs("vermell.png");
-    Sprite* blau = SpriteEnUs("blau.png");
-    m_pSis->PosaHotspot(roig, 16, 16);
-    m_pSis->PosaHotspot(blau, 16, 16);
-    CameraDeFront();
-    auto dibuixa = [&](Sprite* s, float z, bool bZ) {
-        m_p3D->DibuixaSprite3D(nullptr, s, 0, nullptr, Vector3D{0, 0, z}, false, 255, 0.0f, 1.0f, 1.0f, bZ, bZ);
-    };
+    auto [roig, blau] = QuadresRoigIBlau();
+    auto dibuixa = [&](Sprite* s, float z, bool bZ) { DibuixaAlCentre(s, z, bZ); };
     Fons(0, 0, 0);
     m_pSis->DibuixaSprite(roig, 512, 384);
     dibuixa(blau, 50, false);
