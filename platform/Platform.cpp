@@ -27,8 +27,9 @@ bool Init()
         // every change of state in a frame; by default the heap hands the
         // freed top back to the system each time and faults it in again
         // (tens of microseconds a change). Kept up to this much, it is
-        // reused; ReturnFreeMemory still gives it all back between screens.
-        mallopt(M_TRIM_THRESHOLD, 32 << 20);
+        // reused (more holds memory for nothing: the blocks are smaller);
+        // ReturnFreeMemory still gives it all back between screens.
+        mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
         // SDL's handlers turn the signals into a quit event, which the
         // window's pump takes as a close.
