@@ -267,11 +267,6 @@ bool CContornoSprite::Construye(const uint32_t* pArgb, int iAnchoTex, int iAltoT
     auto cruz = [](const Punto& o, const Punto& a, const Punto& b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     };
-    auto superficie = [&](const std::vector<Punto>& v) {
-        float f = 0.0f;
-        for (size_t k = 0; k < v.size(); ++k) f += cruz(Punto{0, 0}, v[k], v[(k + 1) % v.size()]);
-        return f / 2.0f;
-    };
     if (fLibre >= kRadioHuecoMinimo)
         for (const std::vector<Punto>& exterior : convexos)
             for (int nHueco : kLadosHueco) {
@@ -282,9 +277,8 @@ bool CContornoSprite::Construye(const uint32_t* pArgb, int iAnchoTex, int iAltoT
                     hueco.push_back({c.x + r * static_cast<float>(std::cos(a)), c.y + r * static_cast<float>(std::sin(a))});
                 }
                 // Both run the same way round (the outline as the rectangle
-                // it was cut from); the hole must lie wholly inside.
-                const float fExterior = superficie(exterior), fHueco = superficie(hueco);
-                if (fExterior <= 0.0f || fHueco <= 0.0f) continue;
+                // it was cut from, the hole by increasing angle); the hole
+                // must lie wholly inside.
                 bool bDentro = true;
                 for (const Punto& q : hueco)
                     for (size_t k = 0; k < exterior.size() && bDentro; ++k)
@@ -342,10 +336,10 @@ bool CContornoSprite::Construye(const uint32_t* pArgb, int iAnchoTex, int iAltoT
                     }
                 }
                 if (!bBien) continue;
+                auto igual = [](const Punto& p, const Punto& q) { return p.x == q.x && p.y == q.y; };
                 Malla m;
                 for (size_t k = 0; k < tri.size(); k += 2) {
                     // Two neighbours share the first one's spoke.
-                    auto igual = [](const Punto& p, const Punto& q) { return p.x == q.x && p.y == q.y; };
                     Punto y = tri[k].b;
                     if (k + 1 < tri.size())
                         y = igual(tri[k + 1].a, tri[k].a) || igual(tri[k + 1].a, tri[k].b) ? tri[k + 1].b
