@@ -772,8 +772,8 @@ bool CreateRenderDevice(bool fullscreen)
         GLint f = i ? GL_LINEAR : GL_NEAREST;
         glSamplerParameteri(g_dev.samplers[i], GL_TEXTURE_MIN_FILTER, f);
         glSamplerParameteri(g_dev.samplers[i], GL_TEXTURE_MAG_FILTER, f);
-        glSamplerParameteri(g_dev.samplers[i], GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glSamplerParameteri(g_dev.samplers[i], GL_TEXTURE_WRAP_T, GL_REPEAT);
+        glSamplerParameteri(g_dev.samplers[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(g_dev.samplers[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     g_dev.pending.reserve(static_cast<size_t>(kMaxBatchQuads) * 4);
     ForgetSelections();

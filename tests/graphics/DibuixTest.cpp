@@ -4,6 +4,7 @@
 #include "platform/RenderDevice.h"
 #include "platform/Window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <png.h>
 
@@ -189,8 +190,8 @@ TEST_F(ProvaGrafics, PlainWhitePicturesAreDrawnAsTheirColour)
 
 // Scaled up, point filtering keeps blocks and linear filtering blends them.
 // The half-texel offset puts the first texel's centre on the left edge, so
-// at scale 8 the second texel starts 4 pixels in and the first comes back
-// (wrapping) 12 pixels in.
+// at scale 8 the second texel starts 4 pixels in and, the texture's edge
+// clamping, still shows 12 pixels in.
 TEST_F(ProvaGrafics, FilteringSwitches)
 {
     std::vector<uint8_t> bytes = {0, 0, 0, 255, 255, 255, 255, 255};
@@ -204,13 +205,14 @@ TEST_F(ProvaGrafics, FilteringSwitches)
     EXPECT_RGB(At(103, 104), 0, 0, 0);
     EXPECT_RGB(At(104, 104), 255, 255, 255);
     EXPECT_RGB(At(111, 104), 255, 255, 255);
-    EXPECT_RGB(At(112, 104), 0, 0, 0);
+    EXPECT_RGB(At(112, 104), 255, 255, 255);
     m_pSis->PosaFiltratLineal(true);
     m_pSis->DibuixaSpriteEX(nullptr, s, 100, 100, false, 255, 0, 8, 8);
     LlegeixPantalla();
     EXPECT_RGB(At(100, 104), 0, 0, 0);
     EXPECT_RGB(At(103, 104), 96, 96, 96); // 3/8 of the way to the next texel
     EXPECT_RGB(At(108, 104), 255, 255, 255);
+    EXPECT_RGB(At(115, 104), 255, 255, 255); // beyond the last texel's centre, never the first one again
 }
 
 // Mirroring with hotspot (10, 0) and width 40 at x = 100 spans 70 to 110 and
@@ -255,8 +257,10 @@ TEST_F(ProvaGrafics, ScaleAndRotationPlaceTheCorners)
     EXPECT_RGB(At(400, 415), 0, 0, 0);
 }
 
-// Texture addressing wraps: a rectangle twice the image's width repeats it.
-TEST_F(ProvaGrafics, TextureCoordinatesWrap)
+// Texture addressing clamps at the texture's edge: a rectangle twice the
+// image's width shows the image, then its last column, never the first one
+// again. An atlas's sprites may touch its edges and need no padding there.
+TEST_F(ProvaGrafics, TextureCoordinatesClampAtTheEdge)
 {
     std::vector<uint8_t> bytes;
     for (int v : {10, 90, 170, 250}) bytes.insert(bytes.end(), {uint8_t(v), 0, 0, 255});
@@ -268,7 +272,7 @@ TEST_F(ProvaGrafics, TextureCoordinatesWrap)
     LlegeixPantalla();
     for (int x = 0; x < 8; ++x) {
         SCOPED_TRACE(x);
-        EXPECT_RGB(At(10 + x, 10), (x % 4) * 80 + 10, 0, 0);
+        EXPECT_RGB(At(10 + x, 10), std::min(x, 3) * 80 + 10, 0, 0);
     }
 }
 

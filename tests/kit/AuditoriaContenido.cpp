@@ -31,6 +31,29 @@ namespace {
 // Quieter than this (a fraction of full scale) counts as silence.
 constexpr float kUmbralSilencio = 0.01f;
 
+// A package's picture whose texture holds more than this many texels per
+// texel of its sprites is packed loosely: its power-of-two texture is mostly
+// empty memory (a lone 512 by 512 picture padded into 1024 by 1024 is 4).
+constexpr double kTexturaPorSprite = 4.0;
+
+int PotenciaDeDos(int v)
+{
+    int p = 1;
+    while (p < v) p <<= 1;
+    return p;
+}
+
+// A PNG's width and height from its header, or nothing.
+std::optional<std::pair<int, int>> MidaPNG(const std::string& b)
+{
+    if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+    auto u32 = [&](size_t i) {
+        return static_cast<int>((uint8_t(b[i]) << 24) | (uint8_t(b[i + 1]) << 16) | (uint8_t(b[i + 2]) << 8) |
+                                uint8_t(b[i + 3]));
+    };
+    return std::make_pair(u32(16), u32(20));
+}
+
 // Every byte of a data name, or nothing when it cannot be opened.
 std::optional<std::string> Lee(const std::string& nombre)
 {
@@ -120,12 +143,20 @@ private:
         return std::find(m_marcadores.begin(), m_marcadores.end(), bytes) != m_marcadores.end();
     }
 
-    // A picture that a package, a font or the row itself names.
-    void Dibujo(const std::string& nombre, const std::string& de)
+    // A picture that a package, a font or the row itself names; a package's
+    // picture also with the texels of its sprites (0: not checked).
+    void Dibujo(const std::string& nombre, const std::string& de, double texelsSprites = 0)
     {
         auto b = Lee(nombre);
         if (!b) Falta(de + "picture " + nombre + " is missing");
         else if (EsMarcador(nombre, *b)) Falta(de + "picture " + nombre + " is a placeholder");
+        else if (auto mida = MidaPNG(*b); mida && texelsSprites > 0) {
+            const double textura = double(PotenciaDeDos(mida->first)) * PotenciaDeDos(mida->second);
+            if (textura > kTexturaPorSprite * texelsSprites)
+                Falta(de + "picture " + nombre + " takes a " + std::to_string(PotenciaDeDos(mida->first)) + " by " +
+                      std::to_string(PotenciaDeDos(mida->second)) + " texture for " +
+                      std::to_string(static_cast<long long>(texelsSprites)) + " texels of sprites");
+        }
     }
 
     void Imagen(const std::string& nombre) { Dibujo(nombre, ""); }
@@ -137,7 +168,7 @@ private:
             Falta("missing");
             return;
         }
-        std::vector<std::string> dibujos;
+        std::vector<std::pair<std::string, double>> dibujos; // and the texels of their sprites
         int version = 0, slots = 0;
         RegistroSPM r;
         do {
@@ -145,7 +176,9 @@ private:
             if (r.tipo == RegistroSPM::VERSION) version = r.version;
             if (r.tipo == RegistroSPM::SPRITE) {
                 ++slots;
-                if (std::find(dibujos.begin(), dibujos.end(), r.fichero) == dibujos.end()) dibujos.push_back(r.fichero);
+                auto d = std::find_if(dibujos.begin(), dibujos.end(), [&](const auto& p) { return p.first == r.fichero; });
+                if (d == dibujos.end()) d = dibujos.insert(dibujos.end(), {r.fichero, 0.0});
+                d->second += std::max(0.0f, r.w) * std::max(0.0f, r.h);
             }
             if (r.tipo == RegistroSPM::TXT) ++slots;
             if (r.tipo == RegistroSPM::TXTFLI) {
@@ -155,7 +188,7 @@ private:
         } while (g_pGestorComandes->LlegeixComanda(f));
         g_pGestorComandes->Tanca(f);
         if (slots == 0) Falta("holds no sprite");
-        for (const std::string& d : dibujos) Dibujo(d, "its ");
+        for (const auto& [d, texels] : dibujos) Dibujo(d, "its ", texels);
     }
 
     void Fuente(const std::string& nombre)

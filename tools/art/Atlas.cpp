@@ -13,10 +13,15 @@ namespace art {
 
 namespace {
 
-// Pixels of padding around each sprite in the atlas. The padding repeats the
+// Pixels of padding between sprites in the atlas. The padding repeats the
 // sprite's border pixels so that filtered sampling at a sprite's edge never
-// picks up a neighbour.
+// picks up a neighbour. At the texture's own edges the sampler clamps, which
+// repeats the border just the same: a sprite there needs no padding on that
+// side, so a lone 512 by 512 picture fills a 512 by 512 texture.
 constexpr int kPad = 2;
+
+// The largest side of a texture the game can make.
+constexpr int kLadoMaximo = 4096;
 
 int SiguientePotencia(int v)
 {
@@ -31,7 +36,9 @@ struct Colocado {
 };
 
 // Shelf packing: tallest first, left to right, rows top to bottom, within a
-// power-of-two width. Returns the atlas height used.
+// power-of-two width; the first sprite of a row and the first row start at
+// the texture's edge. Returns the rows' height (without the padding below
+// the last row).
 int Empaqueta(std::vector<Colocado>& items, int width)
 {
     std::sort(items.begin(), items.end(), [](const Colocado& a, const Colocado& b) {
@@ -40,19 +47,23 @@ int Empaqueta(std::vector<Colocado>& items, int width)
     });
     int x = 0, y = 0, row = 0;
     for (auto& it : items) {
-        int w = it.s->w + 2 * kPad, h = it.s->h + 2 * kPad;
-        if (x > 0 && x + w > width) {
+        if (x > 0 && x + 2 * kPad + it.s->w > width) {
             x = 0;
-            y += row;
+            y += row + 2 * kPad;
             row = 0;
         }
-        it.x = x + kPad;
-        it.y = y + kPad;
-        x += w;
-        row = std::max(row, h);
+        if (x > 0) x += 2 * kPad;
+        it.x = x;
+        it.y = y;
+        x += it.s->w;
+        row = std::max(row, it.s->h);
     }
     return y + row;
 }
+
+// The atlas picture's height for rows `usado` high: the padding below the
+// last row, unless the texture (a power of two high) ends first.
+int AlturaAtlas(int usado) { return std::min(usado + kPad, SiguientePotencia(usado)); }
 
 // Copies a w by h ARGB surface into the atlas at (x, y) and extends its
 // border pixels kPad pixels outwards.
@@ -337,16 +348,30 @@ bool EscribePaquete(const std::string& stage, const Paquete& p)
             return false;
         }
         items.push_back({&s});
-        widest = std::max(widest, s.w + 2 * kPad);
+        widest = std::max(widest, s.w);
     }
-    // The narrowest power-of-two width (from 64) that keeps the atlas no
-    // taller than wide.
-    int width = SiguientePotencia(std::max(widest, 64));
-    int height = Empaqueta(items, width);
-    while (height > width) {
-        width *= 2;
-        height = Empaqueta(items, width);
+    // The power-of-two width whose texture is the smallest; of equal ones,
+    // the squarest, then the narrowest.
+    int width = 0, height = 0;
+    long long mejor = 0;
+    for (int w = SiguientePotencia(widest); w <= kLadoMaximo; w *= 2) {
+        int h = Empaqueta(items, w);
+        if (h > kLadoMaximo) continue;
+        int th = SiguientePotencia(h);
+        long long area = static_cast<long long>(w) * th;
+        if (width == 0 || area < mejor ||
+            (area == mejor && std::max(w, th) < std::max(width, SiguientePotencia(height)))) {
+            width = w;
+            height = h;
+            mejor = area;
+        }
     }
+    if (width == 0) {
+        std::fprintf(stderr, "mg_art: %s: the sprites do not fit in a %d by %d texture\n", p.spm.c_str(),
+                     kLadoMaximo, kLadoMaximo);
+        return false;
+    }
+    height = AlturaAtlas(Empaqueta(items, width));
     auto atlas = Pinta(width, std::max(height, 1), nullptr);
     for (const auto& it : items) {
         auto one = Pinta(it.s->w, it.s->h, it.s->paint);
