@@ -473,10 +473,13 @@ bool SamplesOpaque(const QuadVertex* q)
         mu += (u1 - u0) * W / span;
         mv += (v1 - v0) * H / span;
     }
-    // Small slack for the coordinates' rounding.
+    // Small slack for the coordinates' rounding. Samples beyond the
+    // texture's edges clamp to its outer texels: the rectangle starts at the
+    // top-left corner, so only its right and bottom sides can be crossed,
+    // and not where the rectangle reaches the texture's edge.
     constexpr float kSlack = 1.0f / 64.0f;
-    return u0 * W - mu >= -kSlack && u1 * W + mu <= static_cast<float>(t->opaqueW) + kSlack &&
-           v0 * H - mv >= -kSlack && v1 * H + mv <= static_cast<float>(t->opaqueH) + kSlack;
+    return (t->opaqueW >= t->width || u1 * W + mu <= static_cast<float>(t->opaqueW) + kSlack) &&
+           (t->opaqueH >= t->height || v1 * H + mv <= static_cast<float>(t->opaqueH) + kSlack);
 }
 
 // Whether textures are filtered linearly: as the state says, and always on

@@ -453,7 +453,8 @@ TEST_F(ProvaGrafics, SpritesSharingStateAreBatched)
 // filtered; see also TexelsLandOnPixelsExactly for both filters); whatever
 // may let the background through must still blend with it: a translucent
 // texel, a draw alpha below 255, a sampled part outside the opaque rows, a
-// texture coordinate wrapping past the picture, a render target drawn into.
+// render target drawn into. Coordinates past the texture's edges clamp to
+// its outer texels, opaque here.
 TEST_F(ProvaGrafics, OnlyWhatIsOpaqueHidesTheBackground)
 {
     EscriuPNGPla("opac.png", 8, 8, 200, 100, 50, 255);
@@ -468,7 +469,7 @@ TEST_F(ProvaGrafics, OnlyWhatIsOpaqueHidesTheBackground)
     Sprite* mig = SpriteEnUs("mig.png");
     Sprite* part = m_pSis->CopiaSprite(mig);
     ASSERT_NE(part, nullptr);
-    // The same picture as a sprite four times its width: coordinates wrap.
+    // The same picture as a sprite four times its width: coordinates clamp.
     Sprite* ample = m_pSis->CreaSpriteFitxer("opac.png", 0, 0, 32, 8, 0, 0, true, false);
     m_pSis->MarcaSpriteEnUs(ample);
     const int B[3] = {20, 140, 60};
@@ -486,7 +487,7 @@ TEST_F(ProvaGrafics, OnlyWhatIsOpaqueHidesTheBackground)
         {"translucent picture", translucid, 255, 103, 103, false, a},
         {"opaque rows of a half-transparent picture", mig, 255, 103, 101, true, 1.0},
         {"transparent rows of a half-transparent picture", mig, 255, 103, 106, false, 0.0},
-        {"opaque picture wrapped", ample, 255, 120, 103, true, 1.0},
+        {"opaque picture clamped", ample, 255, 120, 103, true, 1.0},
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(c.nom);
