@@ -10,6 +10,7 @@
 #include "engine/core/SistemaFitxers.h"
 #include "engine/graphics/DescripcionFont.h"
 #include "engine/graphics/RegistroSPM.h"
+#include "engine/graphics/Sistema2D.h"
 #include "kit/SonidoPrueba.h"
 #include "kit/TextosPrueba.h"
 #include "platform/Audio.h"
@@ -35,13 +36,6 @@ constexpr float kUmbralSilencio = 0.01f;
 // texel of its sprites is packed loosely: its power-of-two texture is mostly
 // empty memory (a lone 512 by 512 picture padded into 1024 by 1024 is 4).
 constexpr double kTexturaPorSprite = 4.0;
-
-int PotenciaDeDos(int v)
-{
-    int p = 1;
-    while (p < v) p <<= 1;
-    return p;
-}
 
 // A PNG's width and height from its header, or nothing.
 std::optional<std::pair<int, int>> MidaPNG(const std::string& b)
@@ -151,11 +145,12 @@ private:
         if (!b) Falta(de + "picture " + nombre + " is missing");
         else if (EsMarcador(nombre, *b)) Falta(de + "picture " + nombre + " is a placeholder");
         else if (auto mida = MidaPNG(*b); mida && texelsSprites > 0) {
-            const double textura = double(PotenciaDeDos(mida->first)) * PotenciaDeDos(mida->second);
-            if (textura > kTexturaPorSprite * texelsSprites)
-                Falta(de + "picture " + nombre + " takes a " + std::to_string(PotenciaDeDos(mida->first)) + " by " +
-                      std::to_string(PotenciaDeDos(mida->second)) + " texture for " +
-                      std::to_string(static_cast<long long>(texelsSprites)) + " texels of sprites");
+            // The texture the game makes for it.
+            const int w = CSistema2D::PotenciaDeDos(mida->first), h = CSistema2D::PotenciaDeDos(mida->second);
+            if (w < 0 || h < 0) Falta(de + "picture " + nombre + " is too large for a texture");
+            else if (double(w) * h > kTexturaPorSprite * texelsSprites)
+                Falta(de + "picture " + nombre + " takes a " + std::to_string(w) + " by " + std::to_string(h) +
+                      " texture for " + std::to_string(static_cast<long long>(texelsSprites)) + " texels of sprites");
         }
     }
 
