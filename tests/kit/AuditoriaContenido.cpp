@@ -42,8 +42,9 @@ std::optional<std::pair<int, int>> MidaPNG(const std::string& b)
 {
     if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
     auto u32 = [&](size_t i) {
-        return static_cast<int>((uint8_t(b[i]) << 24) | (uint8_t(b[i + 1]) << 16) | (uint8_t(b[i + 2]) << 8) |
-                                uint8_t(b[i + 3]));
+        uint32_t v = 0;
+        for (size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<uint8_t>(b[i + k]);
+        return static_cast<int>(std::min<uint32_t>(v, 0x7FFFFFFF));
     };
     return std::make_pair(u32(16), u32(20));
 }

@@ -1,6 +1,7 @@
 // The content audit: every row of a content catalogue checked against the
 // built data. A package or picture must exist (in the archive or on disk)
-// and not be a placeholder; a font must read and not be the default font
+// and not be a placeholder, and a package's picture must not take a texture
+// over four times its sprites; a font must read and not be the default font
 // standing in; a text code must be in every text table; a sound or music
 // slot must be a record of its slot file whose samples exist and are not
 // silent; a sample or piece must decode and not be silent; a data file must
