@@ -664,10 +664,10 @@ FieldPlacement DrawingPlacement()
 
 bool MakeFieldDepth()
 {
-    if (!DrawingPlacement().offscreen) return false;
+    if (g_win.fieldDepth || !DrawingPlacement().offscreen) return false;
     g_win.fieldDepthWanted = true;
     // Made with the colour when that is made.
-    if (g_win.fieldDepth || !g_win.fieldColour) return false;
+    if (!g_win.fieldColour) return false;
     GLint renderbuffer = 0;
     glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
     MakeFieldDepthStorage();

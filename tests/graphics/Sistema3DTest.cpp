@@ -171,25 +171,24 @@ TEST_F(Prova3D, PlacedQuadCoversWhatTheSpriteDoes)
 TEST_F(Prova3D, DepthTestHidesTheFartherQuad)
 {
     auto [roig, blau] = QuadresRoigIBlau();
-    auto dibuixa = [&](Sprite* s, float z, bool bZ) { DibuixaAlCentre(s, z, bZ); };
     for (bool bPrimerProper : {true, false}) {
         SCOPED_TRACE(bPrimerProper ? "near first" : "far first");
         Fons(0, 0, 0);
         plat::ClearTarget(false, 0, true, 1.0f);
         if (bPrimerProper) {
-            dibuixa(roig, 0, true);
-            dibuixa(blau, 50, true);
+            DibuixaAlCentre(roig, 0, true);
+            DibuixaAlCentre(blau, 50, true);
         } else {
-            dibuixa(blau, 50, true);
-            dibuixa(roig, 0, true);
+            DibuixaAlCentre(blau, 50, true);
+            DibuixaAlCentre(roig, 0, true);
         }
         LlegeixPantalla();
         EXPECT_RGB(At(512, 384), 255, 0, 0);
     }
     Fons(0, 0, 0);
     plat::ClearTarget(false, 0, true, 1.0f);
-    dibuixa(roig, 0, false);
-    dibuixa(blau, 50, false);
+    DibuixaAlCentre(roig, 0, false);
+    DibuixaAlCentre(blau, 50, false);
     LlegeixPantalla();
     EXPECT_RGB(At(512, 384), 0, 0, 255);
 }
@@ -201,10 +200,9 @@ TEST_F(Prova3D, AnEnlargedFieldMakesItsDepthBufferForTheFirstDrawThatTestsIt)
 {
     ASSERT_TRUE(plat::inject::ResizeWindow(2048, 1536));
     auto [roig, blau] = QuadresRoigIBlau();
-    auto dibuixa = [&](Sprite* s, float z, bool bZ) { DibuixaAlCentre(s, z, bZ); };
     Fons(0, 0, 0);
     m_pSis->DibuixaSprite(roig, 512, 384);
-    dibuixa(blau, 50, false);
+    DibuixaAlCentre(blau, 50, false);
     LlegeixPantalla();
     EXPECT_RGB(At(512, 384), 0, 0, 255);
     EXPECT_FALSE(plat::FieldHasDepth());
@@ -215,7 +213,7 @@ TEST_F(Prova3D, AnEnlargedFieldMakesItsDepthBufferForTheFirstDrawThatTestsIt)
         SCOPED_TRACE(z);
         Fons(0, 0, 0);
         plat::ClearTarget(false, 0, true, z);
-        dibuixa(roig, 0, true);
+        DibuixaAlCentre(roig, 0, true);
         LlegeixPantalla();
         EXPECT_TRUE(plat::FieldHasDepth());
         EXPECT_RGB(At(512, 384), z > 0.0f ? 255 : 0, 0, 0);
@@ -225,8 +223,8 @@ TEST_F(Prova3D, AnEnlargedFieldMakesItsDepthBufferForTheFirstDrawThatTestsIt)
         SCOPED_TRACE(bPrimerProper ? "near first" : "far first");
         Fons(0, 0, 0);
         plat::ClearTarget(false, 0, true, 1.0f);
-        dibuixa(bPrimerProper ? roig : blau, bPrimerProper ? 0.0f : 50.0f, true);
-        dibuixa(bPrimerProper ? blau : roig, bPrimerProper ? 50.0f : 0.0f, true);
+        DibuixaAlCentre(bPrimerProper ? roig : blau, bPrimerProper ? 0.0f : 50.0f, true);
+        DibuixaAlCentre(bPrimerProper ? blau : roig, bPrimerProper ? 50.0f : 0.0f, true);
         LlegeixPantalla();
         EXPECT_RGB(At(512, 384), 255, 0, 0);
     }

@@ -1,6 +1,7 @@
 // Packing sprites into one atlas picture and writing the .SPM description.
 #include "Arte.h"
 
+#include "platform/RenderDevice.h"
 #include "tools/CatalogoDatos.h"
 
 #include <algorithm>
@@ -19,9 +20,6 @@ namespace {
 // repeats the border just the same: a sprite there needs no padding on that
 // side, so a lone 512 by 512 picture fills a 512 by 512 texture.
 constexpr int kPad = 2;
-
-// The largest side of a texture the game can make.
-constexpr int kLadoMaximo = 4096;
 
 int SiguientePotencia(int v)
 {
@@ -354,9 +352,9 @@ bool EscribePaquete(const std::string& stage, const Paquete& p)
     // the squarest, then the narrowest.
     int width = 0, height = 0;
     long long mejor = 0;
-    for (int w = SiguientePotencia(widest); w <= kLadoMaximo; w *= 2) {
+    for (int w = SiguientePotencia(widest); w <= plat::kMaxTextureSide; w *= 2) {
         int h = Empaqueta(items, w);
-        if (h > kLadoMaximo) continue;
+        if (h > plat::kMaxTextureSide) continue;
         int th = SiguientePotencia(h);
         long long area = static_cast<long long>(w) * th;
         if (width == 0 || area < mejor ||
@@ -368,7 +366,7 @@ bool EscribePaquete(const std::string& stage, const Paquete& p)
     }
     if (width == 0) {
         std::fprintf(stderr, "mg_art: %s: the sprites do not fit in a %d by %d texture\n", p.spm.c_str(),
-                     kLadoMaximo, kLadoMaximo);
+                     plat::kMaxTextureSide, plat::kMaxTextureSide);
         return false;
     }
     height = AlturaAtlas(Empaqueta(items, width));
